@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing and builds the program in
+# Release. `setup.sh build` for the program, `setup.sh test` for the tests too.
+# Safe to run again: present packages are not touched, the build is incremental.
+set -euo pipefail
+mode="${1:-build}"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+lists=("$root/scripts/packages-build.txt")
+[ "$mode" = test ] && lists+=("$root/scripts/packages-test.txt")
+missing=()
+for pkg in $(grep -hv '^\s*#' "${lists[@]}"); do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$pkg")
+  fi
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Installing missing packages: ${missing[*]}"
+  "${sudo[@]}" apt-get update -q
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+build="$root/build"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release > "$root/build.configure.log" 2>&1 \
+  || { cat "$root/build.configure.log"; exit 1; }
+cmake --build "$build" -j "$(nproc)"

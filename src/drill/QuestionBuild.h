@@ -1,0 +1,32 @@
+#pragma once
+#include "drill/Session.h"
+#include "platform/Palette.h"
+
+#include <QString>
+#include <array>
+
+namespace zefro {
+
+class RandomSource;
+
+// What the drill window shows for a freshly built question.
+struct QuestionView {
+    QString upperNumber;              // the second drawn number, upper row
+    QString operatorText;             // always "+"
+    QString lowerNumber;              // the first drawn number, lower row
+    std::array<QString, 4> choices;   // the candidate sums beside A..D
+    QString progress;                 // "1 OF 20"
+    QString scoreLine;                // "Scored 0 over 1"
+    Rgb background;
+};
+
+// Draws the next question into the session and says what to show.
+QuestionView BuildQuestion(Session& session, RandomSource& random);
+
+// "Scored " score " over " question number.
+QString ScoreLine(const Session& session);
+
+// How a number of the drill is shown: plain decimal, "-" when negative.
+QString NumberText(double value);
+
+} // namespace zefro

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+namespace zefro {
+
+struct Session;
+class Prompter;
+
+inline constexpr const char* kCountPrompt =
+    "Please enter the total number of questions that you want to do, from 1 to 50.";
+inline constexpr const char* kUpperBoundPrompt = "Please enter the upper bound number, from -999 to 999.";
+inline constexpr const char* kLowerBoundPrompt =
+    "Please enter the lower bound number, from -999 to 999 and must be smaller than ";
+
+// The prompts that open every session: the number of questions and, at level
+// 4 when not yet asked, the two bounds. Clears the score and the count.
+void RunSessionSetup(Session& session, Prompter& prompter, const QString& title);
+
+// A bound reply read, floored and clamped to -999..999; replies far outside
+// the 16-bit range clamp the same way instead of failing.
+qint16 BoundFromReply(const QString& reply);
+
+} // namespace zefro

@@ -1,0 +1,86 @@
+#include "platform/TextFile.h"
+
+#include "platform/DataFolder.h"
+
+#include <QFile>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace zefro::textfile {
+
+std::optional<QByteArray> readBytes(const QString& path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+static QString decodeWindows1252(const QByteArray& bytes)
+{
+    // 0x80..0x9F differ from Latin-1; 0 marks the five unassigned bytes,
+    // which are kept as their C1 code points.
+    static const char16_t high[32] = {
+        0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039,
+        0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+    QString text;
+    text.reserve(bytes.size());
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x80 && b <= 0x9F && high[b - 0x80] != 0)
+            text.append(QChar(high[b - 0x80]));
+        else
+            text.append(QChar(b));
+    }
+    return text;
+}
+
+QString decode(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return decodeWindows1252(bytes);
+}
+
+QByteArray encode(const QString& text) { return text.toUtf8(); }
+
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    bool ok = !path.isEmpty() && file.open(QIODevice::WriteOnly);
+    if (ok)
+        ok = file.write(bytes) == bytes.size();
+    if (ok)
+        ok = file.commit();
+    else
+        file.cancelWriting();
+    if (!ok && error)
+        *error = path.isEmpty() ? QStringLiteral("no file name") : file.errorString();
+    return ok;
+}
+
+} // namespace zefro::textfile
+
+namespace zefro {
+
+DataLock::DataLock(const DataFolder& folder)
+{
+    const QString path = folder.dataFile(QStringLiteral(".zef1.lock"));
+    lock_ = std::make_unique<QLockFile>(path);
+    // A copy of the program holds the lock for milliseconds; one that died
+    // holding it leaves a stale lock, which QLockFile takes over.
+    lock_->setStaleLockTime(10000);
+    lock_->tryLock(10000);
+}
+
+DataLock::~DataLock() = default;
+
+bool DataLock::isLocked() const { return lock_->isLocked(); }
+
+} // namespace zefro

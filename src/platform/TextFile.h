@@ -1,0 +1,45 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QLockFile;
+
+namespace zefro {
+
+class DataFolder;
+
+// Whole-file reads and writes of the small data files.
+namespace textfile {
+
+// The file's bytes, or nothing when it cannot be opened for reading.
+std::optional<QByteArray> readBytes(const QString& path);
+
+// UTF-8 when the bytes are valid UTF-8, else Windows-1252, so files written by
+// a single-byte installation read right.
+QString decode(const QByteArray& bytes);
+QByteArray encode(const QString& text);
+
+// Replaces the file through a temporary file and a rename: a crash or a full
+// disk never leaves half a file. On failure the old file is untouched and
+// *error (when given) says why.
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+} // namespace textfile
+
+// Held across a read-modify-write of a data file, so that two copies of the
+// program sharing a data folder never lose each other's records.
+class DataLock {
+public:
+    explicit DataLock(const DataFolder& folder);
+    ~DataLock();
+    DataLock(const DataLock&) = delete;
+    DataLock& operator=(const DataLock&) = delete;
+    bool isLocked() const;
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+};
+
+} // namespace zefro

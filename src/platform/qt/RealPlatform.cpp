@@ -1,0 +1,21 @@
+#include "platform/qt/RealPlatform.h"
+
+namespace zefro {
+
+RealPlatform::RealPlatform()
+    : data_(DataFolder::fromEnvironment()),
+      tones_(std::make_unique<NullToneDevice>()),
+      media_(std::make_unique<NullMediaPlayer>()),
+      printer_(std::make_unique<NullFormPrinter>()),
+      help_(std::make_unique<NullHelpViewer>())
+{
+}
+
+RealPlatform::~RealPlatform() = default;
+
+Platform RealPlatform::platform()
+{
+    return Platform{clock_, random_, prompter_, data_, *tones_, *media_, *printer_, *help_};
+}
+
+} // namespace zefro

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/Clock.h"
+#include "platform/DataFolder.h"
+#include "platform/FormPrinter.h"
+#include "platform/HelpViewer.h"
+#include "platform/MediaPlayer.h"
+#include "platform/Platform.h"
+#include "platform/RandomSource.h"
+#include "platform/ToneDevice.h"
+#include "platform/qt/QtPrompter.h"
+
+#include <memory>
+
+namespace zefro {
+
+// The adapters the installed program runs with.
+class RealPlatform {
+public:
+    RealPlatform();
+    ~RealPlatform();
+    Platform platform();
+
+private:
+    SystemClock clock_;
+    MtRandomSource random_;
+    QtPrompter prompter_;
+    DataFolder data_;
+    std::unique_ptr<ToneDevice> tones_;
+    std::unique_ptr<MediaPlayer> media_;
+    std::unique_ptr<FormPrinter> printer_;
+    std::unique_ptr<HelpViewer> help_;
+};
+
+} // namespace zefro

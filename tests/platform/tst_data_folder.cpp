@@ -1,0 +1,114 @@
+#include "fakes/Fakes.h"
+#include "platform/DataFolder.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QTest>
+
+using namespace zefro;
+
+class TestDataFolder : public QObject {
+    Q_OBJECT
+private slots:
+    void environmentChoosesTheFolder()
+    {
+        QTemporaryDir dir;
+        qputenv("ZEFRO_DATA_DIR", (dir.path() + "/d/").toUtf8());
+        qunsetenv("ZEFRO_MEDIA_DIR");
+        DataFolder f = DataFolder::fromEnvironment();
+        QCOMPARE(f.dataRoot(), dir.path() + "/d");
+        QCOMPARE(f.mediaRoot(), dir.path() + "/d");
+        qputenv("ZEFRO_MEDIA_DIR", (dir.path() + "/m").toUtf8());
+        QCOMPARE(DataFolder::fromEnvironment().mediaRoot(), dir.path() + "/m");
+
+        qunsetenv("ZEFRO_DATA_DIR");
+        qputenv("XDG_DATA_HOME", (dir.path() + "/xdg").toUtf8());
+        QCOMPARE(DataFolder::fromEnvironment().dataRoot(), dir.path() + "/xdg/zef1");
+    }
+
+    void mapsTheFixedFolders_data()
+    {
+        QTest::addColumn<QString>("dosPath");
+        QTest::addColumn<QString>("local");
+        QTest::newRow("users") << "c:\\zef1\\users.dat" << "D/users.dat";
+        QTest::newRow("upper case") << "C:\\ZEF1\\TTuse1.dat" << "D/TTuse1.dat";
+        QTest::newRow("stem with a point") << "c:\\zef1\\M1234567.89" << "D/M1234567.89";
+        QTest::newRow("media") << "a:\\m1.mdi" << "M/m1.mdi";
+        QTest::newRow("climbing out") << "c:\\zef1\\..\\x" << "";
+        QTest::newRow("sub folder") << "c:\\zef1\\a\\b" << "";
+        QTest::newRow("slash inside") << "c:\\zef1\\a/b" << "";
+        QTest::newRow("empty name") << "c:\\zef1\\" << "";
+        QTest::newRow("other drive") << "d:\\zef1\\users.dat" << "";
+        QTest::newRow("control character") << "c:\\zef1\\a\tb" << "";
+    }
+    void mapsTheFixedFolders()
+    {
+        QFETCH(QString, dosPath);
+        QFETCH(QString, local);
+        test::TempDataFolder t;
+        local.replace("D/", t.folder.dataRoot() + "/").replace("M/", t.folder.mediaRoot() + "/");
+        QCOMPARE(t.folder.map(dosPath), local);
+    }
+
+    void plainFileNames()
+    {
+        for (const char* good : {"M-notreg", "T1234567.125", "..a", "Ann Lee", "\xc3\xa9l\xc3\xa8ve"})
+            QVERIFY2(DataFolder::isPlainFileName(QString::fromUtf8(good)), good);
+        for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", "c:x", "a\rb", "a\x7f"})
+            QVERIFY2(!DataFolder::isPlainFileName(QString::fromUtf8(bad)), bad);
+    }
+
+    void folderIsCreatedOnFirstNeed()
+    {
+        test::TempDataFolder t;
+        QVERIFY(!QFileInfo::exists(t.folder.dataRoot()));
+        const QString path = t.folder.dataFile("users.dat");
+        QVERIFY(QFileInfo(t.folder.dataRoot()).isDir());
+        QCOMPARE(path, t.folder.dataRoot() + "/users.dat");
+    }
+
+    void decodesUtf8ElseWindows1252()
+    {
+        QCOMPARE(textfile::decode("Ann,M1"), QString("Ann,M1"));
+        QCOMPARE(textfile::decode("Z\xc3\xbc" "rich"), QString::fromUtf8("Z\u00fcrich"));
+        QCOMPARE(textfile::decode("Z\xfc" "rich \x80"), QString::fromUtf8("Z\u00fcrich \u20ac"));
+        QCOMPARE(textfile::encode(QString::fromUtf8("\u0418\u0440\u0430")), QByteArray("\xd0\x98\xd1\x80\xd0\xb0"));
+    }
+
+    void atomicWriteReplacesOrKeepsTheOldFile()
+    {
+        test::TempDataFolder t;
+        const QString path = t.folder.dataFile("users.dat");
+        QVERIFY(textfile::writeAtomically(path, "old\r"));
+        QCOMPARE(*textfile::readBytes(path), QByteArray("old\r"));
+        QVERIFY(textfile::writeAtomically(path, "new\r\n"));
+        QCOMPARE(*textfile::readBytes(path), QByteArray("new\r\n"));
+
+        QString error;
+        QVERIFY(!textfile::writeAtomically(t.folder.dataRoot() + "/no/such/dir/f", "x", &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!textfile::writeAtomically(QString(), "x", &error));
+        QVERIFY(!textfile::readBytes(t.folder.dataRoot() + "/missing").has_value());
+        // nothing but the file itself is left in the folder
+        QCOMPARE(QDir(t.folder.dataRoot()).entryList(QDir::Files | QDir::Hidden), QStringList{"users.dat"});
+    }
+
+    void lockIsExclusiveWhileHeld()
+    {
+        test::TempDataFolder t;
+        {
+            DataLock first(t.folder);
+            QVERIFY(first.isLocked());
+            QLockFile second(t.folder.dataRoot() + "/.zef1.lock");
+            QVERIFY(!second.tryLock(0));
+        }
+        QLockFile after(t.folder.dataRoot() + "/.zef1.lock");
+        QVERIFY(after.tryLock(0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataFolder)
+#include "tst_data_folder.moc"
