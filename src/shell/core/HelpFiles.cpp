@@ -1,0 +1,65 @@
+#include "shell/core/HelpFiles.h"
+
+#include "platform/DataFolder.h"
+#include "platform/TextFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace zefro {
+
+namespace {
+
+const QString kInstalledDocument = QStringLiteral("zef1.html");
+
+} // namespace
+
+QStringList InstalledHelpDirs()
+{
+    QStringList dirs;
+    if (QCoreApplication::instance())
+        dirs << QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zefro1/help"));
+    for (const QString& d : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        dirs << QDir::cleanPath(d + QStringLiteral("/zefro1/help"));
+    dirs.removeDuplicates();
+    return dirs;
+}
+
+QString HelpFilePath(const DataFolder& data, const QStringList& installDirs)
+{
+    for (const QString& dir : installDirs) {
+        const QString path = dir + '/' + kInstalledDocument;
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    const QString local = data.dataFile(kHelpFileName);
+    if (!local.isEmpty() && QFileInfo(local).isFile())
+        return local;
+    return kShippedHelpDocument;
+}
+
+HelpFileState EnsureHelpFile(const DataFolder& data, QString* error)
+{
+    const QString path = data.dataFile(kHelpFileName);
+    if (QFileInfo::exists(path))
+        return HelpFileState::AlreadyThere;
+    QFile shipped(kShippedHelpDocument);
+    if (!shipped.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("The built-in help document is missing.");
+        return HelpFileState::NotWritten;
+    }
+    const QByteArray bytes = shipped.readAll();
+    // Checked again just before the write: another copy of the program
+    // sharing the folder may have put its file there meanwhile.
+    if (QFileInfo::exists(path))
+        return HelpFileState::AlreadyThere;
+    if (!textfile::writeAtomically(path, bytes, error))
+        return HelpFileState::NotWritten;
+    return HelpFileState::Written;
+}
+
+} // namespace zefro

@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace zefro {
+
+class DataFolder;
+
+// The help document built into the program.
+inline const QString kShippedHelpDocument = QStringLiteral(":/help/zef1.html");
+// The help file that F1 opens, and its name in the data folder.
+inline const QString kF1HelpFile = QStringLiteral("c:\\zef1\\zef1.HLP");
+inline const QString kHelpFileName = QStringLiteral("zef1.HLP");
+
+// Folders the installed copy of the help may be in: beside the program's
+// share folder first, then the system's data folders.
+QStringList InstalledHelpDirs();
+
+// The help file of the Contents menu items, as a local path: the installed
+// copy when there is one, else zef1.HLP in the data folder when it is there,
+// else the copy built into the program.
+QString HelpFilePath(const DataFolder& data, const QStringList& installDirs = InstalledHelpDirs());
+
+enum class HelpFileState { AlreadyThere, Written, NotWritten };
+
+// Writes zef1.HLP into the data folder from the built-in document when it is
+// missing, so that F1 works on a new installation. A file that is there, a
+// school's own help for instance, is never replaced. *error says why a write
+// failed.
+HelpFileState EnsureHelpFile(const DataFolder& data, QString* error = nullptr);
+
+} // namespace zefro

@@ -1,0 +1,78 @@
+#include "fakes/Fakes.h"
+#include "shell/core/HelpFiles.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace zefro;
+using namespace zefro::test;
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestHelpFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void writesTheShippedDocumentOnceAndNeverReplacesOne()
+    {
+        TempDataFolder data;
+        const QByteArray shipped = bytesOf(kShippedHelpDocument);
+        QVERIFY2(shipped.contains("help-keyword:contents"), "the built-in help is linked into the program");
+
+        QCOMPARE(EnsureHelpFile(data.folder), HelpFileState::Written);
+        QCOMPARE(bytesOf(data.file("zef1.HLP")), shipped);
+
+        // A school's own help file stays as it is, also an empty one.
+        for (const QByteArray& own : {QByteArray("<h1 id=\"contents\">Our class rules</h1>"), QByteArray()}) {
+            QVERIFY(writeFile(data.file("zef1.HLP"), own));
+            QCOMPARE(EnsureHelpFile(data.folder), HelpFileState::AlreadyThere);
+            QCOMPARE(bytesOf(data.file("zef1.HLP")), own);
+        }
+    }
+
+    void aFolderThatCannotBeWrittenIsReportedNotFatal()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.path() + "/plain-file", "x"));
+        // A data folder below a plain file can never be made, not even by root.
+        DataFolder blocked(dir.path() + "/plain-file/zef1", dir.path());
+        QString error;
+        QCOMPARE(EnsureHelpFile(blocked, &error), HelpFileState::NotWritten);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(HelpFilePath(blocked, {}), kShippedHelpDocument);
+    }
+
+    void contentsItemsOpenTheInstalledCopyFirst()
+    {
+        TempDataFolder data;
+        QTemporaryDir install;
+        const QString emptyDir = install.path() + "/nothing-here";
+        const QString helpDir = install.path() + "/share/zefro1/help";
+
+        // Nothing installed and no data copy yet: the built-in document.
+        QCOMPARE(HelpFilePath(data.folder, {emptyDir}), kShippedHelpDocument);
+
+        QCOMPARE(EnsureHelpFile(data.folder), HelpFileState::Written);
+        QCOMPARE(HelpFilePath(data.folder, {emptyDir}), data.file("zef1.HLP"));
+
+        QVERIFY(writeFile(helpDir + "/zef1.html", bytesOf(kShippedHelpDocument)));
+        QCOMPARE(HelpFilePath(data.folder, {emptyDir, helpDir}), helpDir + "/zef1.html");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHelpFiles)
+#include "tst_help_files.moc"
