@@ -63,7 +63,7 @@ QString messagePage(const QString& heading, const QString& text)
                "p { margin-top: 8px; }"
                "</style></head><body><h1>&nbsp;%1</h1><p>%2</p>"
                "<p>The program itself goes on as usual. A teacher or parent can put the help "
-               "file back, or start the program again to have the help written anew.</p>"
+               "file back.</p>"
                "</body></html>")
         .arg(heading.toHtmlEscaped(), text.toHtmlEscaped());
 }
@@ -280,6 +280,9 @@ HelpWindow::HelpWindow(QString programTitle, QWidget* parent)
     bar->addSpacing(12);
     bar->addWidget(home_);
     bar->addStretch(1);
+    auto* name = new QLabel(programTitle_ + QStringLiteral(" Help"), this);
+    name->setObjectName(QStringLiteral("programName"));
+    bar->addWidget(name);
 
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(topics_);
@@ -300,10 +303,14 @@ HelpWindow::HelpWindow(QString programTitle, QWidget* parent)
     setStyleSheet(QStringLiteral(
         "#HelpWindow { background-color: #eef2fb; }"
         "QListWidget#topics { background-color: #ffffff; border: 1px solid #b9c6e4; font-size: 10pt; }"
-        "QListWidget#topics::item { padding: 4px 6px; color: #22305a; }"
-        "QListWidget#topics::item:selected { background-color: #3a5fb0; color: #ffffff; }"
+        "QListWidget#topics::item { padding: 4px 8px; border: none; color: #22305a; }"
+        "QListWidget#topics::item:hover { background-color: #dfe7f8; }"
+        "QListWidget#topics::item:selected { padding: 4px 8px; border: none; background-color: #3a5fb0;"
+        " color: #ffffff; }"
+        "QLabel#programName { color: #3a5fb0; font-size: 13pt; font-weight: bold; padding-right: 6px; }"
         "QTextBrowser#browser { border: 1px solid #b9c6e4; background-color: #fffdf4; }"
         "QToolButton { padding: 4px 10px; font-weight: bold; color: #22305a; }"
+        "QToolButton:disabled { color: #a3abbd; }"
         "QLabel#status { color: #7a3c00; }"));
 
     connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
@@ -514,7 +521,7 @@ void HelpWindow::sourceChanged(const QUrl& url)
 void HelpWindow::placeBesideForms()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    QSize size(780, 620);
+    QSize size(820, 640);
     if (!screen) {
         resize(size);
         return;
