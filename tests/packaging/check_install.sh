@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs into a temporary prefix and checks that every desktop file is in
+# its standard place and passes the freedesktop and AppStream validators.
+set -euo pipefail
+build="$1"
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+status=0
+need() { if [ ! -s "$prefix/$1" ]; then echo "missing: $1"; status=1; fi; }
+need bin/zefro1
+need share/applications/zefro1.desktop
+need share/metainfo/io.zefro.zefro1.metainfo.xml
+need share/icons/hicolor/scalable/apps/zefro1.svg
+for size in 16 24 32 48 64 128 256; do
+  png="share/icons/hicolor/${size}x${size}/apps/zefro1.png"
+  need "$png"
+  if [ -s "$prefix/$png" ]; then
+    got=$(identify -format '%wx%h' "$prefix/$png")
+    [ "$got" = "${size}x${size}" ] || { echo "$png is $got"; status=1; }
+  fi
+done
+if compgen -G "$prefix/share/zefro1/help/*" >/dev/null; then :; else echo "missing: help document"; status=1; fi
+
+desktop-file-validate "$prefix/share/applications/zefro1.desktop" || status=1
+appstreamcli validate --no-net --explain "$prefix/share/metainfo/io.zefro.zefro1.metainfo.xml" || status=1
+grep -q '^Categories=Education;Math;$' "$prefix/share/applications/zefro1.desktop" || { echo "categories"; status=1; }
+[ "$status" -eq 0 ] && echo "install layout: ok"
+exit "$status"
