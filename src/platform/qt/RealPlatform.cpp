@@ -1,5 +1,7 @@
 #include "platform/qt/RealPlatform.h"
 
+#include "platform/qt/QtHelpViewer.h"
+
 namespace zefro {
 
 RealPlatform::RealPlatform()
@@ -7,7 +9,7 @@ RealPlatform::RealPlatform()
       tones_(std::make_unique<NullToneDevice>()),
       media_(std::make_unique<NullMediaPlayer>()),
       printer_(std::make_unique<NullFormPrinter>()),
-      help_(std::make_unique<NullHelpViewer>())
+      help_(std::make_unique<QtHelpViewer>(QStringLiteral("ZEFRO #1")))
 {
 }
 
