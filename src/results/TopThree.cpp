@@ -272,7 +272,8 @@ TopThreeOutcome TopThreePass(const DataFolder& data, int level, const QString& t
 
     QByteArray bytes;
     bool write = false;
-    if (const auto old = textfile::readBytes(path)) {
+    const auto old = textfile::readBytes(path);
+    if (old) {
         const TopThreeRead read = ParseTopThree(*old, today);
         out.rows = read.rows;
         if (read.damaged > 0) {
@@ -292,8 +293,14 @@ TopThreeOutcome TopThreePass(const DataFolder& data, int level, const QString& t
         write = true;
         bytes = FormatTopThree(rows);
     }
-    if (!write)
+    // Offering a row that changes nothing (the same pass run twice) costs
+    // no write.
+    if (!write || (old && *old == bytes)) {
+        out.rows = rows;
+        if (carried)
+            *carried = fell;
         return out;
+    }
     out.wrote = true;
     out.saved = textfile::writeAtomically(path, bytes, &out.error);
     if (out.saved) {
