@@ -13,6 +13,13 @@ using namespace zefro::test;
 class TestFormPrinting : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // No print server for this process, whatever runs beside it (the
+        // real-print test may have one up): a server that cannot be reached.
+        qputenv("CUPS_SERVER", QTemporaryDir().path().toLocal8Bit() + "/no-cups.sock");
+    }
+
     void pageShowsTheForm_data()
     {
         QTest::addColumn<QSize>("size");
@@ -65,10 +72,8 @@ private slots:
 
     void noDefaultPrinterIsAFailure()
     {
-        // The test environment has no print server; the real adapter must
-        // say so instead of printing nowhere.
-        if (qEnvironmentVariableIsSet("CUPS_SERVER"))
-            QSKIP("a print server is set for this run");
+        // With no default printer the real adapter must say so instead of
+        // printing nowhere.
         TestCard card;
         QtFormPrinter printer;
         QVERIFY(!printer.print(card));
