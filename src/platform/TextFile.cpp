@@ -56,12 +56,19 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
     bool ok = !path.isEmpty() && file.open(QIODevice::WriteOnly);
     if (ok)
         ok = file.write(bytes) == bytes.size();
+    // The write is buffered, and commit() renames the file over the old one
+    // even when flushing the buffer fails (disk full): flush first and check.
     if (ok)
+        ok = file.flush();
+    QString reason = path.isEmpty() ? QStringLiteral("no file name") : file.errorString();
+    if (ok) {
         ok = file.commit();
-    else
-        file.cancelWriting();
+        reason = file.errorString();
+    } else {
+        file.cancelWriting();  // its own "canceled" message would hide the cause
+    }
     if (!ok && error)
-        *error = path.isEmpty() ? QStringLiteral("no file name") : file.errorString();
+        *error = reason;
     return ok;
 }
 

@@ -1,0 +1,64 @@
+#include "results/Certificate.h"
+
+#include "drill/Session.h"
+#include "drill/SessionClock.h"
+#include "platform/Clock.h"
+#include "platform/FormPrinter.h"
+#include "platform/Numbers.h"
+#include "platform/Prompter.h"
+#include "platform/RandomSource.h"
+#include "results/PendingResult.h"
+
+namespace zefro {
+
+int ColourChannel(float draw)
+{
+    // Single times 255 in single precision, then to the nearest whole number.
+    const float scaled = draw * 255.0f;
+    return static_cast<int>(num::nearestEven(scaled));
+}
+
+CertificateTexts LoadCertificate(Session& session, PendingResult& pending, const Clock& clock,
+                                 RandomSource& random, const QString& currentUserName,
+                                 const QString& titleText)
+{
+    CertificateTexts t;
+    const int r = ColourChannel(random.next());
+    const int g = ColourChannel(random.next());
+    const int b = ColourChannel(random.next());
+    t.background = Rgb{r, g, b};
+
+    t.grade = GradeSession(session);
+    t.resultLine = t.grade.resultLine;
+    t.gradeLetter = t.grade.letter;
+
+    t.nameLine = currentUserName;
+
+    pending.resultSeconds = static_cast<float>(ElapsedDayFraction(session.startTime, clock.timeOfDay()));
+    t.timeLine = QStringLiteral("TOTAL TIME ELAPSED : ") + num::hms(pending.resultSeconds);
+
+    t.countLine = QStringLiteral("TOTAL NUMBER OF QUESTION : ") + num::general(session.questionCount);
+    t.dateLine = QStringLiteral("TODAY'S DATE : ") + clock.shortDate();
+    t.topLine = titleText + QStringLiteral(" LEVEL ") + QString::number(session.level);
+    return t;
+}
+
+QString AskCertificateName(Prompter& prompter)
+{
+    return prompter.input(kCertificateNamePrompt, kCertificateNameTitle, QString());
+}
+
+bool PrintFormOrTell(FormPrinter& printer, QWidget& form, Prompter& prompter, const QString& titleText)
+{
+    if (printer.print(form))
+        return true;
+    prompter.message(kPrintFailedText, titleText, Buttons::Ok);
+    return false;
+}
+
+bool AskAnotherSession(Prompter& prompter, const QString& titleText)
+{
+    return prompter.message(kAnotherSessionText, titleText, Buttons::YesNo) == Answer::Yes;
+}
+
+} // namespace zefro

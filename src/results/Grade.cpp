@@ -1,0 +1,72 @@
+#include "results/Grade.h"
+
+#include "drill/Session.h"
+#include "platform/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zefro {
+
+QString GradeLetter(double ratio)
+{
+    QString letter;
+    if (ratio < 0.6)
+        letter = QStringLiteral("F");
+    if (ratio >= 0.6)
+        letter = QStringLiteral("D");
+    if (ratio >= 0.7)
+        letter = QStringLiteral("C");
+    if (ratio >= 0.8)
+        letter = QStringLiteral("B");
+    if (ratio >= 0.9)
+        letter = QStringLiteral("A");
+    return letter;
+}
+
+qint16 StoredPercent(qint64 correct, qint64 asked)
+{
+    if (asked <= 0)
+        return 0;
+    // Counts come from whole questions; clamp only so that a corrupt count
+    // can never wrap the 16-bit field.
+    const qint64 p = correct * 100 / asked;
+    return static_cast<qint16>(std::clamp<qint64>(p, std::numeric_limits<qint16>::min(),
+                                                  std::numeric_limits<qint16>::max()));
+}
+
+static qint64 wholeCount(double x)
+{
+    if (!std::isfinite(x))
+        return 0;
+    return static_cast<qint64>(std::clamp(std::nearbyint(x), -1e15, 1e15));
+}
+
+qint16 StoredPercentOfGraded(const Session& session)
+{
+    const qint64 asked = wholeCount(session.questionCount);
+    // ratio x asked is within a few units in the last place of the count, so
+    // the nearest whole number is the count itself.
+    return StoredPercent(wholeCount(session.score * session.questionCount), asked);
+}
+
+Grade GradeOf(qint64 correct, qint64 asked)
+{
+    Grade g;
+    g.ratio = asked > 0 ? static_cast<double>(correct) / static_cast<double>(asked) : 0.0;
+    g.percentText = num::percent(g.ratio);
+    g.letter = GradeLetter(g.ratio);
+    g.resultLine = QStringLiteral("YOU MADE ") + g.percentText + QStringLiteral(", YOUR GRADE IS:");
+    g.storedPercent = StoredPercent(correct, asked);
+    return g;
+}
+
+Grade GradeSession(Session& session)
+{
+    const Grade g = GradeOf(wholeCount(session.score), wholeCount(session.questionCount));
+    session.score = g.ratio;
+    return g;
+}
+
+} // namespace zefro
