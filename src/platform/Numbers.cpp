@@ -2,7 +2,8 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -14,10 +15,19 @@ static QString generalForm(double x, int digits)
 {
     if (x == 0)
         return QStringLiteral("0");
+    // to_chars, unlike printf, ignores the locale that the application
+    // installs: the files must always hold a point.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*g", digits, x);
-    QString s = QString::fromLatin1(buf);
-    s.replace('e', 'E');
+    const auto end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, digits).ptr;
+    QString s = QString::fromLatin1(buf, end - buf);
+    const qsizetype e = s.indexOf('e');
+    if (e >= 0) {
+        // VB-style exponent: E+15, E-05
+        QString exponent = s.mid(e + 1);
+        const QChar sign = exponent.front();
+        exponent.remove(0, 1);
+        s = s.left(e) + 'E' + sign + exponent.rightJustified(2, '0');
+    }
     return s;
 }
 
@@ -34,7 +44,7 @@ static bool roundScaled(double x, int digits, int places, unsigned long long& sc
         return false;
     }
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(x));
+    *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, digits - 1).ptr = 0;
     std::string mantissa;
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
@@ -124,9 +134,36 @@ double readNumber(const QString& reply)
             text += exponent;
         }
     }
-    double value = std::strtod(text.c_str(), nullptr);
-    if (std::isinf(value))
-        value = std::signbit(value) ? -DBL_MAX : DBL_MAX;
+    double value = 0;
+    const char* first = text.c_str();
+    if (*first == '+')
+        ++first;
+    const auto [ptr, ec] = std::from_chars(first, text.c_str() + text.size(), value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone on overflow and underflow, so
+        // tell the two apart by the decimal exponent of the first digit.
+        const std::size_t ePos = text.find('e');
+        const std::string mantissa = text.substr(0, ePos);
+        long long exponent = 0;
+        if (ePos != std::string::npos) {
+            const std::string digits = text.substr(ePos + 1);
+            const bool negativeExp = !digits.empty() && digits[0] == '-';
+            for (char c : digits)
+                if (c >= '0' && c <= '9')
+                    exponent = std::min(exponent * 10 + (c - '0'), 1000000LL);
+            if (negativeExp)
+                exponent = -exponent;
+        }
+        long long firstDigit = 0; // power of ten of the first nonzero digit
+        const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+        const std::size_t nonzero = mantissa.find_first_of("123456789");
+        if (nonzero != std::string::npos)
+            firstDigit = nonzero < point ? static_cast<long long>(point - nonzero) - 1
+                                         : -static_cast<long long>(nonzero - point);
+        const bool tiny = firstDigit + exponent < 0;
+        value = tiny ? 0.0 : (text[0] == '-' ? -DBL_MAX : DBL_MAX);
+    }
     return value;
 }
 

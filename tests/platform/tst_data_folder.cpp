@@ -33,10 +33,11 @@ private slots:
     {
         QTest::addColumn<QString>("dosPath");
         QTest::addColumn<QString>("local");
-        QTest::newRow("users") << "c:\\zef1\\users.dat" << "D/users.dat";
-        QTest::newRow("upper case") << "C:\\ZEF1\\TTuse1.dat" << "D/TTuse1.dat";
-        QTest::newRow("stem with a point") << "c:\\zef1\\M1234567.89" << "D/M1234567.89";
-        QTest::newRow("media") << "a:\\m1.mdi" << "M/m1.mdi";
+        // "<D>" and "<M>" stand for the two folders
+        QTest::newRow("users") << "c:\\zef1\\users.dat" << "<D>/users.dat";
+        QTest::newRow("upper case") << "C:\\ZEF1\\TTuse1.dat" << "<D>/TTuse1.dat";
+        QTest::newRow("stem with a point") << "c:\\zef1\\M1234567.89" << "<D>/M1234567.89";
+        QTest::newRow("media") << "a:\\m1.mdi" << "<M>/m1.mdi";
         QTest::newRow("climbing out") << "c:\\zef1\\..\\x" << "";
         QTest::newRow("sub folder") << "c:\\zef1\\a\\b" << "";
         QTest::newRow("slash inside") << "c:\\zef1\\a/b" << "";
@@ -49,7 +50,10 @@ private slots:
         QFETCH(QString, dosPath);
         QFETCH(QString, local);
         test::TempDataFolder t;
-        local.replace("D/", t.folder.dataRoot() + "/").replace("M/", t.folder.mediaRoot() + "/");
+        if (local.startsWith("<D>"))
+            local = t.folder.dataRoot() + local.mid(3);
+        else if (local.startsWith("<M>"))
+            local = t.folder.mediaRoot() + local.mid(3);
         QCOMPARE(t.folder.map(dosPath), local);
     }
 

@@ -1,8 +1,13 @@
 #include "drill/SessionClock.h"
 #include "platform/Numbers.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <cfloat>
+#include <clocale>
+#include <string>
 
 using namespace zefro;
 
@@ -140,12 +145,38 @@ private slots:
         QTest::newRow("arabic digits are not digits") << QString::fromUtf8("\u0661\u0662") << 0.0;
         QTest::newRow("too large") << "1e400" << DBL_MAX;
         QTest::newRow("too large negative") << "-1e400" << -DBL_MAX;
+        QTest::newRow("too small") << "1e-400" << 0.0;
+        QTest::newRow("too small, written out") << "0." + QString(400, '0') + "1" << 0.0;
     }
     void readNumber()
     {
         QFETCH(QString, reply);
         QFETCH(double, value);
         QCOMPARE(num::readNumber(reply), value);
+    }
+
+    // The application installs the user's locale; files and texts must keep
+    // the point whatever it says.
+    void ignoresTheLocale()
+    {
+        // Build a comma locale of our own, so the check does not depend on
+        // which locales the machine has generated.
+        QTemporaryDir dir;
+        QProcess::execute("localedef", {"-i", "de_DE", "-f", "UTF-8", dir.path() + "/de_DE.UTF-8"});
+        qputenv("LOCPATH", dir.path().toLocal8Bit());
+        const char* saved = setlocale(LC_NUMERIC, nullptr);
+        const std::string keep = saved ? saved : "C";
+        if (!setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            QSKIP("no comma locale could be made here");
+        char probe[16];
+        std::snprintf(probe, sizeof probe, "%.1f", 2.5);
+        QCOMPARE(QByteArray(probe), QByteArray("2,5")); // the trap is really set
+        {
+            QCOMPARE(num::general(2.5f), QString("2.5"));
+            QCOMPARE(num::fixed2(3.333333), QString("3.33"));
+            QCOMPARE(num::readNumber("12.7"), 12.7);
+        }
+        setlocale(LC_NUMERIC, keep.c_str());
     }
 
     void readNumberOfAHugeReply()

@@ -1,5 +1,6 @@
 #include "platform/qt/RealPlatform.h"
 
+#include "platform/qt/QtFormPrinter.h"
 #include "platform/qt/QtHelpViewer.h"
 
 namespace zefro {
@@ -8,7 +9,7 @@ RealPlatform::RealPlatform()
     : data_(DataFolder::fromEnvironment()),
       tones_(std::make_unique<NullToneDevice>()),
       media_(std::make_unique<NullMediaPlayer>()),
-      printer_(std::make_unique<NullFormPrinter>()),
+      printer_(std::make_unique<QtFormPrinter>()),
       help_(std::make_unique<QtHelpViewer>(QStringLiteral("ZEFRO #1")))
 {
 }
