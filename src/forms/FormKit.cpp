@@ -147,6 +147,14 @@ void Form::centreOnScreen()
     const QRect area = s->geometry();
     const QSize outer = frameGeometry().size();
     move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    centreWhenShown_ = !isVisible();
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (centreWhenShown_)
+        centreOnScreen();
 }
 
 void Form::closeByProgram()

@@ -64,7 +64,8 @@ public:
     void setBackground(const QColor& colour);
     QColor background() const;
 
-    // left = (screen width - form width) / 2, top likewise.
+    // left = (screen width - form width) / 2, top likewise. A window not yet
+    // shown is centred again when it shows, once its frame is known.
     void centreOnScreen();
 
     // Closes and destroys the window (later, so a handler of its own may be
@@ -80,6 +81,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     Frame frame_;
@@ -88,6 +90,7 @@ private:
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     bool closing_ = false;
+    bool centreWhenShown_ = false;
 };
 
 // The 3-D push button: raised bevel, centred caption in a settable colour.

@@ -13,6 +13,7 @@
 #include "platform/RandomSource.h"
 
 #include <QDir>
+#include <QGuiApplication>
 
 namespace zefro {
 
@@ -70,7 +71,9 @@ void Program::closeAboutBox() { close(aboutBox_); }
 static void bringForward(QWidget* w)
 {
     w->show();
-    w->raise();
+    // The offscreen platform of the tests has no stacking to change.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        w->raise();
     w->activateWindow();
 }
 
