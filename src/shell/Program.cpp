@@ -181,8 +181,10 @@ AboutBox* Program::openAboutBox()
     form->centreOnScreen();
     form->Lbl_VezuVoder->setText(text.titleText);
     form->Lbl_Info->setText(QStringLiteral("A drill in sums for children at school and at home."));
-    form->Lbl_InfoValues->setText(QStringLiteral("Pupils' records are kept in ") +
-                                  QDir::toNativeSeparators(QDir(platform_.data.dataRoot()).absolutePath()));
+    QString folder = QDir(platform_.data.dataRoot()).absolutePath();
+    if (folder.startsWith(QDir::homePath() + '/'))
+        folder = QStringLiteral("~") + folder.mid(QDir::homePath().size());
+    form->Lbl_InfoValues->setText(QStringLiteral("Pupils' records are kept in\n") + QDir::toNativeSeparators(folder));
     form->Lbl_Version->setText(text.versionText);
     bringForward(form);
     return form;

@@ -276,8 +276,8 @@ private slots:
         QVERIFY(about && about->isVisible());
         QCOMPARE(child<QLabel>(about, "Lbl_VezuVoder")->text(), QString("ZEFRO #1"));
         QCOMPARE(child<QLabel>(about, "Lbl_Version")->text(), QString("Version 3.20"));
-        QVERIFY(child<QLabel>(about, "Lbl_InfoValues")->text().contains(
-            QDir::toNativeSeparators(QDir(fx->data.folder.dataRoot()).absolutePath())));
+        QVERIFY(child<QLabel>(about, "Lbl_InfoValues")->text().endsWith(
+            QDir(fx->data.folder.dataRoot()).absolutePath()));
         QVERIFY(!child<QLabel>(about, "Lbl_Info")->text().isEmpty());
         trigger(program->startForm(), "about");
         QCOMPARE(program->aboutBox(), about);
