@@ -45,6 +45,7 @@ AboutBox* Program::aboutBox() const { return aboutBox_; }
 template <class F> void Program::track(F* form, QPointer<F>& slot)
 {
     slot = form;
+    std::erase_if(created_, [](const QPointer<forms::Form>& f) { return f.isNull(); });
     created_.emplace_back(form);
     // However the window goes (the program, OK, the graph form's close box),
     // it counts as closed from that moment on.
