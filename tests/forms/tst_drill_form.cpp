@@ -137,6 +137,39 @@ private slots:
         QCOMPARE(child<SSCommand>(f, "Command3D1")->captionColour(), QColor(0, 0, 255));
     }
 
+    void soundsComeBetweenTheSteps()
+    {
+        Form1* f = openDrill(2);  // 7 on C
+        QStringList seen;
+        program->duringSound = [&](const QString& call) {
+            seen << call + (box(f, "Picture6")->isVisible() ? " D shown" : "") +
+                        (box(f, "Picture5")->isVisible() ? " C shown" : "") +
+                        (child<QLineEdit>(f, "text1")->text() == "7" ? " sum shown" : "");
+        };
+        click(f, "Command3D4");
+        fx->random.push(0.5f);
+        click(f, "Command3D3");
+        // The buzz before its box; the tune after the box, before the sum.
+        QCOMPARE(seen, (QStringList{"PlayMediaFile a:\\m1.mdi", "WrongAnswerSound", "WrongAnswerSound",
+                                    "PlayRewardTune D shown C shown"}));
+        QCOMPARE(child<SSCommand>(f, "Command3D4")->captionColour(), paletteQColor(12));
+    }
+
+    void windowClosedDuringATuneIsLeftAlone()
+    {
+        Form1* f = openDrill(0);
+        QPointer<Form1> guard(f);
+        program->duringSound = [&](const QString&) { program->closeDrillForm(); };
+        fx->random.push(0.5f);
+        click(f, "Command3D1");
+        QVERIFY(guard);  // still waiting for its deletion
+        QCOMPARE(child<QLineEdit>(f, "text1")->text(), QString("?"));
+        QCOMPARE(program->drillForm(), nullptr);
+        QCOMPARE(program->session.score, 1.0);
+        flushDeletes();
+        QVERIFY(guard.isNull());
+    }
+
     void rightChoiceClickedTwice()
     {
         Form1* f = openDrill(1);  // 7 on D: a right D asks for no media file

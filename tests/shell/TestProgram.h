@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 
 namespace zefro::test {
 
@@ -29,15 +30,25 @@ public:
     void NamedPrint(Form3&) override { calls << "NamedPrint"; }
     void PrintCertificate(Form3&) override { calls << "PrintCertificate"; }
     void PrintCurrentForm(QWidget& form) override { calls << "PrintCurrentForm " + form.objectName(); }
-    void WrongAnswerSound() override { calls << "WrongAnswerSound"; }
-    void PlayRewardTune() override { calls << "PlayRewardTune"; }
-    void PlayMediaFile(const QString& path) override { calls << "PlayMediaFile " + path; }
+    void WrongAnswerSound() override { sound("WrongAnswerSound"); }
+    void PlayRewardTune() override { sound("PlayRewardTune"); }
+    void PlayMediaFile(const QString& path) override { sound("PlayMediaFile " + path); }
     void BuildProgressGraph(Form4&) override { calls << "BuildProgressGraph"; }
     void PrintGraph(Form4&) override { calls << "PrintGraph"; }
 
     // The calls noted since the last take.
     QStringList take() { return std::exchange(calls, {}); }
     QStringList calls;
+    // Runs while a sound "plays", as events would be handled during its wait.
+    std::function<void(const QString&)> duringSound;
+
+private:
+    void sound(const QString& call)
+    {
+        calls << call;
+        if (duringSound)
+            duringSound(call);
+    }
 };
 
 // The draw that makes Int(r * n) come out as k.
