@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(child<forms::PictureBox>(&form, "Picture1")->picture(), forms::picturePath("face-straight"));
         QCOMPARE(child<forms::PictureBox>(&form, "Picture2")->picture(), forms::picturePath("face-smile"));
         QCOMPARE(form.windowTitle(), QString(" "));
-        QVERIFY(!form.windowIcon().isNull());
+        QVERIFY(!form.windowIcon().pixmap(32).isNull());
         QCOMPARE(form.background(), QColor(0, 255, 0));
         // Each feedback box lies over its button's face.
         for (int k = 1; k <= 4; ++k) {
@@ -290,6 +290,7 @@ private slots:
     {
         AboutBox about;
         QCOMPARE(about.windowTitle(), QString("About"));
+        QVERIFY(!about.windowIcon().pixmap(32).isNull());
         QCOMPARE(child<QLabel>(&about, "Lbl_Version")->text(), QString("Version 3.20"));
         auto* icon = child<forms::PictureBox>(&about, "Pic_ApplicationIcon");
         QCOMPARE(icon->geometry(), QRect(25, 57, 32, 32));
