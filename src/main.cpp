@@ -1,7 +1,9 @@
+#include "forms/FormKit.h"
 #include "platform/qt/RealPlatform.h"
 #include "shell/Program.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 
 namespace {
@@ -28,6 +30,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("zefro1"));
     QApplication::setApplicationVersion(QStringLiteral("3.20"));
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(zefro::forms::picturePath(QStringLiteral("app-icon"))));
+    zefro::forms::installFontSubstitutions();
 
     zefro::RealPlatform real;
     zefro::Program program(real.platform());

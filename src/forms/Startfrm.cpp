@@ -2,14 +2,102 @@
 
 #include "shell/Program.h"
 
+#include <QKeyEvent>
+#include <QMenu>
+#include <QShortcut>
+
 namespace zefro {
 
-Startfrm::Startfrm(Program& program, QWidget* parent) : QWidget(parent), program_(program)
+using namespace forms;
+
+namespace {
+const QString kLevelCaptions[4] = {
+    QStringLiteral("&1 Problems with 1-digit numbers"), QStringLiteral("&2 Problems with 2-digit numbers"),
+    QStringLiteral("&3 Problems with 3-digit numbers"), QStringLiteral("&4 Between 2 Selected Numbers")};
+}
+
+QString levelCaption(int index) { return kLevelCaptions[index - 1]; }
+
+Startfrm::Startfrm(Program& program, QWidget* parent)
+    : Form(QStringLiteral("Startfrm"), QSize(9510, 6555), Frame::Fixed, parent), program_(program)
 {
-    setObjectName(QStringLiteral("Startfrm"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(9510 / 15, 6555 / 15);
-    setWindowTitle(program_.text.titleText);
+    setBackground(QColor(0xFF, 0x00, 0xFF));
+    QWidget* c = client();
+    const QColor text = windowText(), back = windowBackground();
+    const QFont rowFont = designFont(QStringLiteral("Times New Roman"), 12, true);
+
+    // Created bottom-most first, so that the first designed control lies on top.
+    Label1 = new Label(c, QStringLiteral("Label1"), QStringLiteral(" "), twipRect(1680, 5880, 6135, 615),
+                       designFont(QStringLiteral("Times New Roman"), 24, true), text, back, Qt::AlignHCenter);
+    Picture1 = new PictureBox(c, QStringLiteral("Picture1"), twipRect(600, 120, 8310, 5415), back);
+    Picture1->setPicture(picturePath(QStringLiteral("welcome")));
+    Label2 = new Label(Picture1, QStringLiteral("Label2"), QStringLiteral("THE TOP THREE USERS"),
+                       twipRect(2280, 600, 3735, 255), rowFont, text, back, Qt::AlignHCenter);
+    Label3 = new Label(Picture1, QStringLiteral("Label3"), QStringLiteral("Label3"), twipRect(3660, 1080, 705, 285),
+                       rowFont, text, back, Qt::AlignHCenter);
+    Label4 = new Label(Picture1, QStringLiteral("Label4"), QStringLiteral("Label4"), twipRect(3675, 1440, 705, 285),
+                       rowFont, text, back, Qt::AlignHCenter);
+    Label5 = new Label(Picture1, QStringLiteral("Label5"), QStringLiteral("Label5"), twipRect(3675, 1800, 705, 285),
+                       rowFont, text, back, Qt::AlignHCenter);
+    for (Label* row : {Label3, Label4, Label5})
+        row->autoSized();
+    List1 = new QListWidget(c);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(twipRect(3480, 5040, 2415, 480));
+    List1->setFont(designFont(QStringLiteral("Times New Roman"), 9.75));
+    setColours(*List1, text, back);
+
+    Option = addMenu(QStringLiteral("Option"), QStringLiteral("&Levels"));
+    for (int i = 1; i <= 4; ++i) {
+        LEVEL[i - 1] = addItem(Option, QStringLiteral("LEVEL_%1").arg(i), levelCaption(i));
+        connect(LEVEL[i - 1], &QAction::triggered, this, [this, i] { program_.chooseStartLevel(i); });
+    }
+    sound = addItem(menuBar(), QStringLiteral("sound"), QStringLiteral("&Sound"));
+    Run = addItem(menuBar(), QStringLiteral("Run"), QStringLiteral("&Run"));
+    HELP = addMenu(QStringLiteral("HELP"), QStringLiteral("&Help"));
+    CONTENTS_1 = addItem(HELP, QStringLiteral("CONTENTS_1"), QStringLiteral("&Contents"));
+    sep1 = HELP->addSeparator();
+    sep1->setObjectName(QStringLiteral("sep1"));
+    about = addItem(HELP, QStringLiteral("about"), QStringLiteral("&About"));
+    Graph = addItem(menuBar(), QStringLiteral("Graph"), QStringLiteral("&Graph"));
+    User = addItem(menuBar(), QStringLiteral("User"), QStringLiteral("&User"));
+    exit = addItem(menuBar(), QStringLiteral("exit"), QStringLiteral("&Quit"));
+
+    connect(sound, &QAction::triggered, this, [this] { program_.AskSound(); });
+    connect(Run, &QAction::triggered, this, [this] { program_.runSession(); });
+    connect(CONTENTS_1, &QAction::triggered, this,
+            [this] { program_.ShowHelpContents(CommonDialog1, program_.text.helpFilePath); });
+    connect(about, &QAction::triggered, this, [this] { program_.openAboutBox(); });
+    connect(Graph, &QAction::triggered, this, [this] { program_.openGraphForm(); });
+    connect(User, &QAction::triggered, this, [this] { program_.AddUser(); });
+    connect(exit, &QAction::triggered, this, [this] { program_.ConfirmQuit(); });
+
+    connect(Label1, &Label::doubleClicked, this, [this] { program_.ShowUsersList(); });
+    List1->viewport()->installEventFilter(this);
+    List1->installEventFilter(this);
+
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WindowShortcut);
+    f1->setObjectName(QStringLiteral("F1"));
+    connect(f1, &QShortcut::activated, this,
+            [this] { program_.ShowHelpContents(CommonDialog1, QString::fromLatin1(kHelpKeyFile)); });
+    auto* f12 = new QShortcut(QKeySequence(Qt::Key_F12), this, nullptr, nullptr, Qt::WindowShortcut);
+    f12->setObjectName(QStringLiteral("F12"));
+    connect(f12, &QShortcut::activated, this, [this] { program_.PrintCurrentForm(*this); });
+
+    finishLayout();
+}
+
+bool Startfrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == List1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        program_.SelectUser();
+        return true;
+    }
+    if (watched == List1 && event->type() == QEvent::KeyPress) {
+        program_.DeleteUser(static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
+    return Form::eventFilter(watched, event);
 }
 
 } // namespace zefro

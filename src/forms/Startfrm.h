@@ -1,16 +1,52 @@
 #pragma once
-#include <QWidget>
+#include "forms/FormKit.h"
+#include "shell/core/HelpDialog.h"
+
+#include <QListWidget>
+
+class QAction;
+class QMenu;
 
 namespace zefro {
 
 class Program;
 
+// The captions of the four LEVEL items, index 1..4, shared by both menus.
+QString levelCaption(int index);
+
 // The start form: welcome picture, the level's top three, the name bar and
 // the main menu.
-class Startfrm : public QWidget {
+class Startfrm : public forms::Form {
     Q_OBJECT
 public:
     explicit Startfrm(Program& program, QWidget* parent = nullptr);
+
+    // Controls, named as designed.
+    QListWidget* List1;
+    forms::PictureBox* Picture1;
+    forms::Label* Label5;   // in Picture1: third top-three row
+    forms::Label* Label4;   // second row
+    forms::Label* Label3;   // first row
+    forms::Label* Label2;   // heading of the top three
+    HelpDialog CommonDialog1;
+    forms::Label* Label1;   // the name bar
+
+    // Menus: submenus are QMenu objects, items QAction objects, each named
+    // as designed; the LEVEL items are LEVEL_1..LEVEL_4, CONTENTS is CONTENTS_1.
+    QMenu* Option;
+    QAction* LEVEL[4];
+    QAction* sound;
+    QAction* Run;
+    QMenu* HELP;
+    QAction* CONTENTS_1;
+    QAction* sep1;
+    QAction* about;
+    QAction* Graph;
+    QAction* User;
+    QAction* exit;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Program& program_;

@@ -1,25 +1,254 @@
 #include "shell/Program.h"
 
+#include "drill/SessionSetup.h"
+#include "forms/AboutBox.h"
+#include "forms/Form1.h"
+#include "forms/Form3.h"
+#include "forms/Form4.h"
 #include "forms/Startfrm.h"
+#include "forms/startfor.h"
+#include "platform/Clock.h"
+#include "platform/DataFolder.h"
+#include "platform/Prompter.h"
+#include "platform/RandomSource.h"
+
+#include <QDir>
+#include <QGuiApplication>
 
 namespace zefro {
+
+QString LevelChangeWarning(int oldLevel)
+{
+    return QStringLiteral("WARNING !\n\nAll your previous work for level %1 will not be recorded for the final "
+                          "score and the elapse time will be reseted.")
+        .arg(oldLevel);
+}
 
 Program::Program(const Platform& platform, QObject* parent) : QObject(parent), platform_(platform) {}
 
 Program::~Program()
 {
-    delete startForm_;
+    // Windows closed earlier may still wait for their deferred deletion.
+    for (auto& form : created_)
+        delete form.data();
 }
 
 void Program::start() { openStartForm(); }
 
+Startfrm* Program::startForm() const { return startForm_; }
+startfor* Program::backdrop() const { return backdrop_; }
+Form1* Program::drillForm() const { return drillForm_; }
+Form3* Program::certificateForm() const { return certificateForm_; }
+Form4* Program::graphForm() const { return graphForm_; }
+AboutBox* Program::aboutBox() const { return aboutBox_; }
+
+template <class F> void Program::track(F* form, QPointer<F>& slot)
+{
+    slot = form;
+    std::erase_if(created_, [](const QPointer<forms::Form>& f) { return f.isNull(); });
+    created_.emplace_back(form);
+    // However the window goes (the program, OK, the graph form's close box),
+    // it counts as closed from that moment on.
+    connect(form, &forms::Form::closing, this, [&slot, form] {
+        if (slot == form)
+            slot.clear();
+    });
+}
+
+template <class F> void Program::close(QPointer<F>& slot)
+{
+    if (F* form = slot.data()) {
+        slot.clear();
+        form->closeByProgram();
+    }
+}
+
+void Program::closeStartForm() { close(startForm_); }
+void Program::closeDrillForm() { close(drillForm_); }
+void Program::closeCertificateForm() { close(certificateForm_); }
+void Program::closeGraphForm() { close(graphForm_); }
+void Program::closeAboutBox() { close(aboutBox_); }
+
+static void bringForward(QWidget* w)
+{
+    w->show();
+    // The offscreen platform of the tests has no stacking to change.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        w->raise();
+    w->activateWindow();
+}
+
+startfor* Program::openBackdrop()
+{
+    if (ended_)
+        return nullptr;
+    // Already open, it stays where it is: behind everything.
+    if (!backdrop_) {
+        track(new startfor(), backdrop_);
+        backdrop_->showCoveringScreen();
+    }
+    return backdrop_;
+}
+
 Startfrm* Program::openStartForm()
 {
-    if (!startForm_)
-        startForm_ = new Startfrm(*this);
-    startForm_->show();
-    startForm_->raise();
+    if (ended_)
+        return nullptr;
+    if (startForm_) {
+        bringForward(startForm_);
+        return startForm_;
+    }
+    openBackdrop();
+    auto* form = new Startfrm(*this);
+    track(form, startForm_);
+    form->centreOnScreen();
+    session.soundOn = 1;
+    form->setWindowTitle(text.titleText);
+    if (session.level == 0)
+        session.level = 1;
+    closeDrillForm();
+    closeCertificateForm();
+    bringForward(form);
+    LoadUsers();
+    UpdateTopThree();
+    ShowTopThree();
+    platform_.random.reseed();
     return startForm_;
+}
+
+Form1* Program::openDrillForm()
+{
+    if (ended_)
+        return nullptr;
+    if (drillForm_) {
+        bringForward(drillForm_);
+        return drillForm_;
+    }
+    auto* form = new Form1(*this);
+    track(form, drillForm_);
+    form->buildQuestion();
+    if (drillForm_ != form)
+        return nullptr;
+    bringForward(form);
+    return form;
+}
+
+Form3* Program::openCertificateForm()
+{
+    if (ended_)
+        return nullptr;
+    if (certificateForm_) {
+        bringForward(certificateForm_);
+        return certificateForm_;
+    }
+    auto* form = new Form3(*this);
+    track(form, certificateForm_);
+    form->centreOnScreen();
+    form->setWindowTitle(text.titleText);
+    closeDrillForm();
+    LoadCertificate(*form);
+    if (certificateForm_ != form)
+        return nullptr;
+    bringForward(form);
+    return form;
+}
+
+Form4* Program::openGraphForm()
+{
+    if (ended_)
+        return nullptr;
+    if (graphForm_) {
+        bringForward(graphForm_);
+        return graphForm_;
+    }
+    auto* form = new Form4(*this);
+    track(form, graphForm_);
+    form->centreOnScreen();
+    bringForward(form);
+    BuildProgressGraph(*form);
+    return graphForm_;
+}
+
+AboutBox* Program::openAboutBox()
+{
+    if (ended_)
+        return nullptr;
+    if (aboutBox_) {
+        bringForward(aboutBox_);
+        return aboutBox_;
+    }
+    auto* form = new AboutBox();
+    track(form, aboutBox_);
+    form->centreOnScreen();
+    form->Lbl_VezuVoder->setText(text.titleText);
+    form->Lbl_Info->setText(QStringLiteral("A drill in sums for children at school and at home."));
+    QString folder = QDir(platform_.data.dataRoot()).absolutePath();
+    if (folder.startsWith(QDir::homePath() + '/'))
+        folder = QStringLiteral("~") + folder.mid(QDir::homePath().size());
+    form->Lbl_InfoValues->setText(QStringLiteral("Pupils' records are kept in\n") + QDir::toNativeSeparators(folder));
+    form->Lbl_Version->setText(text.versionText);
+    bringForward(form);
+    return form;
+}
+
+void Program::setHistoryPath()
+{
+    if (session.level >= 1 && session.level <= 4)
+        session.historyPath = QString::fromLatin1(kDataFolderDos) + user.currentStems[session.level - 1];
+}
+
+void Program::runSession()
+{
+    setHistoryPath();
+    RunSessionSetup(session, platform_.prompter, text.titleText);
+    session.startTime = platform_.clock.timeOfDay();
+    closeStartForm();
+    openDrillForm();
+}
+
+void Program::chooseStartLevel(int level)
+{
+    session.level = static_cast<qint16>(level);
+    ShowTopThree();
+}
+
+void Program::changeLevelFromDrill(int level)
+{
+    platform_.prompter.message(LevelChangeWarning(session.level), text.titleText, Buttons::Ok, Icon::Critical);
+    session.score = 0;
+    session.boundsAsked = 0;
+    session.level = static_cast<qint16>(level);
+    RunSessionSetup(session, platform_.prompter, text.titleText);
+    setHistoryPath();
+    session.startTime = platform_.clock.timeOfDay();
+    // The start form opens over the abandoned drill (its opening closes the
+    // drill form, turns the sound on and shows the new level's top three),
+    // then a fresh drill form closes it again.
+    if (Startfrm* start = openStartForm())
+        start->Label2->setText(QStringLiteral("TOP THREE USERS LEVEL #%1").arg(session.level));
+    openDrillForm();
+}
+
+void Program::askAnotherSession()
+{
+    if (platform_.prompter.message(QString::fromLatin1(kAnotherSessionQuestion), text.titleText, Buttons::YesNo) ==
+        Answer::Yes)
+        openStartForm();
+    else
+        endProgram();
+}
+
+void Program::endGraph()
+{
+    openStartForm();
+    closeGraphForm();
+}
+
+void Program::ConfirmQuit()
+{
+    if (platform_.prompter.message(QString::fromLatin1(kQuitQuestion), text.titleText, Buttons::YesNo) ==
+        Answer::Yes)
+        endProgram();
 }
 
 void Program::endProgram()
@@ -27,7 +256,12 @@ void Program::endProgram()
     if (ended_)
         return;
     ended_ = true;
-    delete startForm_;
+    close(aboutBox_);
+    close(graphForm_);
+    close(certificateForm_);
+    close(drillForm_);
+    close(startForm_);
+    close(backdrop_);
     emit ended();
 }
 

@@ -1,20 +1,34 @@
 #pragma once
 #include "drill/Session.h"
-#include "forms/Startfrm.h"
 #include "platform/Platform.h"
 #include "results/PendingResult.h"
 #include "shell/TextSettings.h"
+#include "shell/core/HelpDialog.h"
 #include "users/CurrentUser.h"
 
 #include <QObject>
 #include <QPointer>
+#include <vector>
+
+class QWidget;
 
 namespace zefro {
 
+class Startfrm;
+class startfor;
+class Form1;
+class Form3;
+class Form4;
+class AboutBox;
+namespace forms { class Form; }
 
 // The program-wide state and the opening and closing of windows. One
 // instance, passed by reference; built over fakes, a test can drive whole
 // sessions through it.
+//
+// Opening a closed window creates it and runs its opening sequence; opening
+// an open one brings it forward; closing one destroys it (at the next turn
+// of the event loop, so a handler of its own may still be running).
 class Program : public QObject {
     Q_OBJECT
 public:
@@ -30,20 +44,98 @@ public:
 
     // Program start: the start form, and through it everything else.
     void start();
+
+    // ---- windows (Program.cpp)
     Startfrm* openStartForm();
-    Startfrm* startForm() const { return startForm_; }
+    startfor* openBackdrop();
+    Form1* openDrillForm();
+    Form3* openCertificateForm();
+    Form4* openGraphForm();
+    AboutBox* openAboutBox();
+    void closeStartForm();
+    void closeDrillForm();
+    void closeCertificateForm();
+    void closeGraphForm();
+    void closeAboutBox();
+    // The open windows; null when closed.
+    Startfrm* startForm() const;
+    startfor* backdrop() const;
+    Form1* drillForm() const;
+    Form3* certificateForm() const;
+    Form4* graphForm() const;
+    AboutBox* aboutBox() const;
+
+    // ---- navigation (Program.cpp)
+    // The start form's Run: history path, set-up prompts, clock, drill form.
+    void runSession();
+    // The start form's LEVEL item i: the level and its top three.
+    void chooseStartLevel(int level);
+    // The drill form's LEVEL item i: abandons the session, starts anew.
+    void changeLevelFromDrill(int level);
+    // The certificate's NEXT: another session, or the end.
+    void askAnotherSession();
+    // The graph form's END: back to the start form.
+    void endGraph();
+    // Quit on either menu: asks, and on Yes ends the program.
+    void ConfirmQuit();
 
     // Ends the program at once: every window goes, nothing more is written.
     void endProgram();
     bool hasEnded() const { return ended_; }
 
+    // ---- users (ProgramUsers.cpp)
+    virtual void LoadUsers();          // start form's opening: the user list and the name bar
+    virtual void ShowUsersList();      // double-click on the name bar
+    virtual void SelectUser();         // double-click on the users list
+    virtual void AddUser();            // the User menu
+    virtual void DeleteUser(int key);  // a key pressed in the users list; KEY is a Qt::Key
+
+    // ---- results (ProgramResults.cpp)
+    virtual void UpdateTopThree();                // start form's opening: the pending result
+    virtual void ShowTopThree();                  // start form's opening and its LEVEL items
+    virtual void LoadCertificate(Form3& form);    // the certificate's opening, from its background on
+    virtual void NamedPrint(Form3& form);         // F2 on the certificate
+    virtual void PrintCertificate(Form3& form);   // PRINT on the certificate
+    virtual void PrintCurrentForm(QWidget& form); // F12 on the drill and start forms
+
+    // ---- sound (ProgramSound.cpp)
+    virtual void WrongAnswerSound();
+    virtual void PlayRewardTune();
+    virtual void PlayMediaFile(const QString& dosPath);
+    virtual void AskSound();  // the Sound menus
+
+    // ---- help (ProgramHelp.cpp)
+    virtual void ShowHelpContents(HelpDialog& dialog, const QString& file);
+
+    // ---- graph (ProgramGraph.cpp)
+    virtual void BuildProgressGraph(Form4& form);  // the graph form's opening
+    virtual void PrintGraph(Form4& form);          // PRINT on the graph form
+
 signals:
     void ended();
 
 private:
+    template <class F> void track(F* form, QPointer<F>& slot);
+    template <class F> void close(QPointer<F>& slot);
+    void setHistoryPath();
+
     Platform platform_;
+    QPointer<startfor> backdrop_;
     QPointer<Startfrm> startForm_;
+    QPointer<Form1> drillForm_;
+    QPointer<Form3> certificateForm_;
+    QPointer<Form4> graphForm_;
+    QPointer<AboutBox> aboutBox_;
+    std::vector<QPointer<forms::Form>> created_;
     bool ended_ = false;
 };
+
+inline constexpr const char* kQuitQuestion = "Are sure that you want to QUIT?";
+inline constexpr const char* kAnotherSessionQuestion = "Do you want to run another session?";
+inline constexpr const char* kSoundQuestion = "Do you want to turn the sound on?";
+inline constexpr const char* kDataFolderDos = "c:\\zef1\\";
+
+// The warning of a level change on the drill form, naming the level left.
+QString LevelChangeWarning(int oldLevel);
 
 } // namespace zefro

@@ -1,0 +1,228 @@
+#include "forms/Form1.h"
+
+#include "drill/AnswerRules.h"
+#include "drill/QuestionBuild.h"
+#include "drill/SessionClock.h"
+#include "forms/Startfrm.h"
+#include "platform/Clock.h"
+#include "platform/Numbers.h"
+#include "shell/Program.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <QShortcut>
+
+namespace zefro {
+
+using namespace forms;
+
+namespace {
+const QString kSerif = QStringLiteral("Times New Roman");
+const QColor kBlue(0x00, 0x00, 0xFF);
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kSumBack(0x80, 0xFF, 0xFF);
+const QColor kChoiceText(0xFF, 0x00, 0xFF);
+const QColor kChoiceBack(0xFF, 0xFF, 0x80);
+const QColor kLineBack(0xFF, 0xFF, 0x00);
+} // namespace
+
+Form1::Form1(Program& program, QWidget* parent)
+    : Form(QStringLiteral("Form1"), QSize(9495, 6630), Frame::Fixed, parent), program_(program)
+{
+    setWindowTitle(QStringLiteral(" "));
+    setWindowIcon(QIcon(picturePath(QStringLiteral("app-icon"))));
+    setBackground(QColor(0x00, 0xFF, 0x00));
+    QWidget* c = client();
+    const QFont big = designFont(kSerif, 39.75, true);
+    const QColor text = windowText(), back = windowBackground();
+
+    // Created bottom-most first: the feedback boxes lie over the buttons'
+    // faces, and text1 is the top control.
+    Label2 = new Label(c, QStringLiteral("Label2"), QStringLiteral("A"), twipRect(5760, 960, 3615, 975), big,
+                       kChoiceText, kChoiceBack, Qt::AlignHCenter);
+    Label2->bordered().wrapped();
+    Label3 = new Label(c, QStringLiteral("Label3"), QStringLiteral("B"), twipRect(5760, 1980, 3615, 975), big,
+                       kChoiceText, kChoiceBack, Qt::AlignHCenter);
+    Label3->bordered();
+    Label4 = new Label(c, QStringLiteral("Label4"), QStringLiteral("C"), twipRect(5760, 3000, 3615, 975), big,
+                       kChoiceText, kChoiceBack, Qt::AlignHCenter);
+    Label4->bordered();
+    Label5 = new Label(c, QStringLiteral("Label5"), QStringLiteral("D"), twipRect(5760, 4020, 3615, 975), big,
+                       kChoiceText, kChoiceBack, Qt::AlignHCenter);
+    Label5->bordered().wrapped();
+    Label1 = new Label(c, QStringLiteral("Label1"), QStringLiteral("1"), twipRect(1560, 1560, 2595, 855), big, kRed,
+                       kSumBack, Qt::AlignRight);
+    Label6 = new Label(c, QStringLiteral("Label6"), QStringLiteral("+"), twipRect(780, 2040, 495, 855), big, kRed,
+                       kSumBack, Qt::AlignHCenter);
+    Label7 = new Label(c, QStringLiteral("Label7"), QStringLiteral("7"), twipRect(1560, 2460, 2595, 855), big, kRed,
+                       kSumBack, Qt::AlignRight);
+    const QFont lineFont = designFont(QStringLiteral("MS Serif"), 24, true);
+    Label10 = new Label(c, QStringLiteral("Label10"), QStringLiteral("Label10"), twipRect(3540, 5460, 2415, 525),
+                        lineFont, text, kLineBack, Qt::AlignHCenter);
+    Line1 = new LineControl(c, QStringLiteral("Line1"), QPoint(660, 3420), QPoint(4140, 3420), 3, kRed);
+    Command3D1 = new SSCommand(c, QStringLiteral("Command3D1"), QStringLiteral("A"), twipRect(4800, 960, 975, 975),
+                               big, kBlue);
+    Command3D2 = new SSCommand(c, QStringLiteral("Command3D2"), QStringLiteral("B"), twipRect(4800, 1980, 975, 975),
+                               big, kBlue);
+    Command3D3 = new SSCommand(c, QStringLiteral("Command3D3"), QStringLiteral("C"), twipRect(4800, 3000, 975, 975),
+                               big, kBlue);
+    Command3D4 = new SSCommand(c, QStringLiteral("Command3D4"), QStringLiteral("D"), twipRect(4800, 4020, 975, 975),
+                               big, kBlue);
+    Command3D5 = new SSCommand(c, QStringLiteral("Command3D5"), QStringLiteral("NEXT QUESTION"),
+                               twipRect(120, 5760, 2535, 735), designFont(kSerif, 12.75, true), kBlue);
+    TIM = new SSCommand(c, QStringLiteral("TIM"), QStringLiteral("TIME"), twipRect(6600, 5760, 2775, 735),
+                        designFont(kSerif, 24.75, true), kBlue);
+    Label8 = new Label(c, QStringLiteral("Label8"), QString(), twipRect(2700, 6060, 3855, 525), lineFont, text,
+                       kLineBack, Qt::AlignHCenter);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Picture1 = new PictureBox(c, QStringLiteral("Picture1"), twipRect(3840, 240, 555, 555), back);
+    Picture1->setPicture(picturePath(QStringLiteral("face-straight")));
+    Picture2 = new PictureBox(c, QStringLiteral("Picture2"), twipRect(4920, 240, 510, 510), back);
+    Picture2->setPicture(picturePath(QStringLiteral("face-smile")));
+    Picture2->autoSize();
+    Picture3 = new PictureBox(c, QStringLiteral("Picture3"), twipRect(4920, 1080, 735, 735), QColor(0xFF, 0xFF, 0xFF));
+    Picture4 = new PictureBox(c, QStringLiteral("Picture4"), twipRect(4920, 2100, 735, 735), back);
+    Picture5 = new PictureBox(c, QStringLiteral("Picture5"), twipRect(4920, 3120, 735, 735), back);
+    Picture6 = new PictureBox(c, QStringLiteral("Picture6"), twipRect(4920, 4140, 735, 735), back);
+    text1 = new QLineEdit(c);
+    text1->setObjectName(QStringLiteral("text1"));
+    text1->setGeometry(twipRect(660, 3540, 3495, 960));
+    text1->setFont(designFont(kSerif, 39, true));
+    text1->setFrame(false);
+    text1->setTextMargins(0, 0, 0, 0);
+    text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setColours(*text1, kRed, kSumBack);
+
+    for (int k = 1; k <= 4; ++k)
+        connect(choiceButton(k), &QAbstractButton::clicked, this, [this, k] { clickChoice(k); });
+    connect(Command3D5, &QAbstractButton::clicked, this, &Form1::nextQuestion);
+    connect(TIM, &QAbstractButton::clicked, this, &Form1::refreshTime);
+    connect(Timer1, &QTimer::timeout, this, &Form1::onTimer1);
+
+    option = addMenu(QStringLiteral("option"), QStringLiteral("&Levels"));
+    for (int i = 1; i <= 4; ++i) {
+        LEVEL[i - 1] = addItem(option, QStringLiteral("LEVEL_%1").arg(i), levelCaption(i));
+        connect(LEVEL[i - 1], &QAction::triggered, this, [this, i] { program_.changeLevelFromDrill(i); });
+    }
+    sound = addItem(menuBar(), QStringLiteral("sound"), QStringLiteral("&Sound"));
+    Help = addMenu(QStringLiteral("Help"), QStringLiteral("&Help"));
+    mContents = addItem(Help, QStringLiteral("mContents"), QStringLiteral("Contents"));
+    exit = addItem(menuBar(), QStringLiteral("exit"), QStringLiteral("&Quit"));
+    connect(sound, &QAction::triggered, this, [this] { program_.AskSound(); });
+    connect(mContents, &QAction::triggered, this,
+            [this] { program_.ShowHelpContents(CommonDialog1, program_.text.helpFilePath); });
+    connect(exit, &QAction::triggered, this, [this] { program_.ConfirmQuit(); });
+
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WindowShortcut);
+    f1->setObjectName(QStringLiteral("F1"));
+    connect(f1, &QShortcut::activated, this,
+            [this] { program_.ShowHelpContents(CommonDialog1, QString::fromLatin1(kHelpKeyFile)); });
+    auto* f12 = new QShortcut(QKeySequence(Qt::Key_F12), this, nullptr, nullptr, Qt::WindowShortcut);
+    f12->setObjectName(QStringLiteral("F12"));
+    connect(f12, &QShortcut::activated, this, [this] { program_.PrintCurrentForm(*this); });
+
+    finishLayout();
+}
+
+SSCommand* Form1::choiceButton(int k) const
+{
+    SSCommand* const buttons[4] = {Command3D1, Command3D2, Command3D3, Command3D4};
+    return buttons[k - 1];
+}
+
+PictureBox* Form1::feedbackBox(int k) const
+{
+    PictureBox* const boxes[4] = {Picture3, Picture4, Picture5, Picture6};
+    return boxes[k - 1];
+}
+
+Label* Form1::choiceLabel(int k) const
+{
+    Label* const labels[4] = {Label2, Label3, Label4, Label5};
+    return labels[k - 1];
+}
+
+void Form1::buildQuestion()
+{
+    centreOnScreen();
+    setWindowTitle(program_.text.titleText);
+    program_.closeStartForm();
+    program_.closeCertificateForm();
+    text1->setText(QStringLiteral("?"));
+    for (PictureBox* box : {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6})
+        box->hide();
+    const QuestionView view = BuildQuestion(program_.session, program_.platform().random);
+    Timer1->start(1000);
+    Label10->setText(view.progress);
+    Label8->setText(view.scoreLine);
+    setBackground(toColor(view.background));
+    Label1->setText(view.upperNumber);
+    Label6->setText(view.operatorText);
+    Label7->setText(view.lowerNumber);
+    for (int k = 1; k <= 4; ++k)
+        choiceLabel(k)->setText(view.choices[k - 1]);
+}
+
+void Form1::play(DrillSound sound)
+{
+    switch (sound) {
+    case DrillSound::MediaFile: program_.PlayMediaFile(QString::fromLatin1(kWrongChoiceMediaFile)); break;
+    case DrillSound::WrongAnswer: program_.WrongAnswerSound(); break;
+    case DrillSound::RewardTune: program_.PlayRewardTune(); break;
+    }
+}
+
+void Form1::clickChoice(int k)
+{
+    const ChoiceFeedback fb = ClickChoice(program_.session, k, program_.platform().random);
+    // A sound waits for its end while paints and the clock go on; the form
+    // may be gone by the time it returns.
+    QPointer<Form1> self(this);
+    choiceButton(k)->setCaptionColour(paletteQColor(fb.captionColour));
+    for (DrillSound s : fb.soundsBeforeBox) {
+        play(s);
+        if (!self || isClosing())
+            return;
+    }
+    PictureBox* box = feedbackBox(k);
+    box->setPicture(fb.image == FeedbackImage::SmilingFace ? Picture2->picture() : Picture1->picture());
+    box->setBackground(paletteQColor(fb.boxColour));
+    box->show();
+    for (DrillSound s : fb.soundsAfterBox) {
+        play(s);
+        if (!self || isClosing())
+            return;
+    }
+    if (!fb.answerText.isEmpty())
+        text1->setText(fb.answerText);
+}
+
+void Form1::nextQuestion()
+{
+    if (AdvanceQuestion(program_.session)) {
+        program_.openCertificateForm();
+        return;
+    }
+    buildQuestion();
+    static const QString captions[4] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                        QStringLiteral("D")};
+    for (int k = 4; k >= 1; --k) {
+        choiceButton(k)->setCaptionColour(paletteQColor(kChoiceCaptionColour));
+        choiceButton(k)->setCaption(captions[k - 1]);
+    }
+}
+
+void Form1::refreshTime()
+{
+    const Session& s = program_.session;
+    TIM->setCaption(num::hms(ElapsedDayFraction(s.startTime, program_.platform().clock.timeOfDay())));
+}
+
+void Form1::onTimer1()
+{
+    refreshTime();
+    Label8->setText(ScoreLine(program_.session));
+}
+
+} // namespace zefro

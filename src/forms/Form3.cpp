@@ -1,0 +1,49 @@
+#include "forms/Form3.h"
+
+#include "shell/Program.h"
+
+#include <QShortcut>
+
+namespace zefro {
+
+using namespace forms;
+
+Form3::Form3(Program& program, QWidget* parent)
+    : Form(QStringLiteral("Form3"), QSize(9600, 6840), Frame::Fixed, parent), program_(program)
+{
+    setWindowTitle(QStringLiteral(" "));
+    const QColor paper(0xFF, 0xFF, 0x80), red(0xFF, 0x00, 0x00), green(0x80, 0xFF, 0x80), cyan(0x80, 0xFF, 0xFF);
+    setBackground(paper);
+    QWidget* c = client();
+    const QString ms = QStringLiteral("MS Serif"), tnr = QStringLiteral("Times New Roman");
+    auto panel = [c](const char* name, const char* caption, QRect r, QFont f, QColor text, QColor back) {
+        return new SSPanel(c, QString::fromLatin1(name), QString::fromLatin1(caption), r, f, text, back);
+    };
+    // Created bottom-most first.
+    Panel3D1 = panel("Panel3D1", "NEXT", twipRect(7440, 5520, 1815, 855), designFont(ms, 24, true), red, cyan);
+    Panel3D3 = panel("Panel3D3", "PRINT", twipRect(360, 5520, 1815, 855), designFont(ms, 24, true), red, cyan);
+    Panel3D2 = panel("Panel3D2", "A", twipRect(3840, 4920, 1935, 1815), designFont(tnr, 78.75, true), red, green);
+    Panel3D9 = panel("Panel3D9", "YOU MADE 00.00%, YOUR GRADE IS :", twipRect(600, 4080, 8415, 735),
+                     designFont(tnr, 19.5), red, green);
+    Panel3D7 = panel("Panel3D7", "YOUR NAME WILL BE HERE", twipRect(1200, 3120, 6975, 855), designFont(ms, 24),
+                     QColor(0x80, 0x80, 0x80), paper);
+    Panel3D6 = panel("Panel3D6", "P6", twipRect(1440, 2400, 6615, 645), designFont(ms, 18), red, paper);
+    Panel3D8 = panel("Panel3D8", "P8", twipRect(1680, 1680, 6135, 615), designFont(ms, 18), red, paper);
+    Panel3D4 = panel("Panel3D4", "P4", twipRect(2280, 960, 4935, 615), designFont(ms, 18), red, paper);
+    Panel3D5 = panel("Panel3D5", "P5", twipRect(1200, 120, 7095, 735), designFont(ms, 24), red, paper);
+
+    connect(Panel3D3, &SSPanel::clicked, this, [this] { program_.PrintCertificate(*this); });
+    connect(Panel3D1, &SSPanel::clicked, this, [this] { program_.askAnotherSession(); });
+
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WindowShortcut);
+    f1->setObjectName(QStringLiteral("F1"));
+    connect(f1, &QShortcut::activated, this,
+            [this] { program_.ShowHelpContents(CMDialog1, QString::fromLatin1(kHelpKeyFile)); });
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this, nullptr, nullptr, Qt::WindowShortcut);
+    f2->setObjectName(QStringLiteral("F2"));
+    connect(f2, &QShortcut::activated, this, [this] { program_.NamedPrint(*this); });
+
+    finishLayout();
+}
+
+} // namespace zefro

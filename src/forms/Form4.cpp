@@ -1,0 +1,53 @@
+#include "forms/Form4.h"
+
+#include "shell/Program.h"
+
+#include <QShortcut>
+
+namespace zefro {
+
+using namespace forms;
+
+namespace {
+QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect r, const QColor& back)
+{
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(r);
+    b->setFont(designFont(QStringLiteral("Times New Roman"), 12, true));
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::Button, back);
+    pal.setColor(QPalette::ButtonText, Qt::white);
+    b->setPalette(pal);
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
+Form4::Form4(Program& program, QWidget* parent)
+    : Form(QStringLiteral("Form4"), QSize(9495, 6915), Frame::Sizable, parent), program_(program)
+{
+    setWindowTitle(QStringLiteral("Form4"));
+    setBackground(windowBackground());
+    QWidget* c = client();
+    Command1 = button(c, "Command1", "END", twipRect(360, 6360, 1215, 375), QColor(0xFF, 0x00, 0x00));
+    Command2 = button(c, "Command2", "PRINT", twipRect(7800, 6360, 1215, 375), QColor(0x00, 0x00, 0xFF));
+    Graph1 = new QWidget(c);
+    Graph1->setObjectName(QStringLiteral("Graph1"));
+    Graph1->setGeometry(twipRect(0, 0, 9375, 6255));
+
+    connect(Command1, &QPushButton::clicked, this, [this] { program_.endGraph(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { program_.PrintGraph(*this); });
+
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WindowShortcut);
+    esc->setObjectName(QStringLiteral("Esc"));
+    connect(esc, &QShortcut::activated, Command1, &QPushButton::click);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WindowShortcut);
+    f1->setObjectName(QStringLiteral("F1"));
+    connect(f1, &QShortcut::activated, this,
+            [this] { program_.ShowHelpContents(CMDialog2, QString::fromLatin1(kHelpKeyFile)); });
+
+    finishLayout();
+}
+
+} // namespace zefro

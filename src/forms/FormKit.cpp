@@ -1,0 +1,434 @@
+#include "forms/FormKit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace zefro::forms {
+
+void installFontSubstitutions()
+{
+    // Liberation Serif has the metrics of the designed serif faces, so
+    // captions fill their boxes as designed.
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("System"), QStringLiteral("DejaVu Sans"));
+}
+
+QFont designFont(const QString& family, double points, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setBold(bold);
+    font.setItalic(false);
+    font.setUnderline(false);
+    return font;
+}
+
+void setFontPoints(QWidget& widget, double points)
+{
+    QFont font = widget.font();
+    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    widget.setFont(font);
+}
+
+QColor toColor(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+QColor paletteQColor(int index) { return toColor(paletteColour(index)); }
+QColor windowBackground() { return QApplication::palette().color(QPalette::Base); }
+QColor windowText() { return QApplication::palette().color(QPalette::Text); }
+
+void setColours(QWidget& widget, const QColor& text, const QColor& background)
+{
+    QPalette pal = widget.palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(role, text);
+    for (auto role : {QPalette::Window, QPalette::Base})
+        pal.setColor(role, background);
+    widget.setPalette(pal);
+    widget.setAutoFillBackground(true);
+}
+
+QString picturePath(const QString& name) { return QStringLiteral(":/pictures/%1.svg").arg(name); }
+
+// ---------------------------------------------------------------- Form
+
+Form::Form(const QString& name, QSize clientTwips, Frame frame, QWidget* parent)
+    : QWidget(parent), frame_(frame), clientSize_(px(clientTwips.width()), px(clientTwips.height()))
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    switch (frame) {
+    case Frame::Fixed:
+        // A title bar and nothing else: no system menu, no minimise or maximise.
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        break;
+    case Frame::Sizable:
+        setWindowFlags(Qt::Window);
+        break;
+    case Frame::Backdrop:
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
+                       Qt::WindowDoesNotAcceptFocus);
+        break;
+    }
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setAutoFillBackground(true);
+    if (frame == Frame::Fixed)
+        client_->setFixedSize(clientSize_);
+    layout_->addWidget(client_);
+    resize(clientSize_);
+}
+
+QMenuBar* Form::menuBar()
+{
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setObjectName(QStringLiteral("menuBar"));
+        // A global menu elsewhere on the desktop would change the client area.
+        menuBar_->setNativeMenuBar(false);
+        layout_->setMenuBar(menuBar_);
+    }
+    return menuBar_;
+}
+
+QMenu* Form::addMenu(const QString& name, const QString& caption)
+{
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+QAction* Form::addItem(QWidget* to, const QString& name, const QString& caption)
+{
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    to->addAction(action);
+    return action;
+}
+
+void Form::setBackground(const QColor& colour)
+{
+    QPalette pal = client_->palette();
+    pal.setColor(QPalette::Window, colour);
+    client_->setPalette(pal);
+}
+
+QColor Form::background() const { return client_->palette().color(QPalette::Window); }
+
+void Form::finishLayout()
+{
+    if (frame_ == Frame::Fixed) {
+        layout_->setSizeConstraint(QLayout::SetFixedSize);
+        layout_->activate();
+        setFixedSize(layout_->totalSizeHint());
+    } else {
+        layout_->activate();
+        resize(clientSize_.width(), clientSize_.height() + (menuBar_ ? menuBar_->sizeHint().height() : 0));
+    }
+}
+
+void Form::centreOnScreen()
+{
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect area = s->geometry();
+    const QSize outer = frameGeometry().size();
+    move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    centreWhenShown_ = !isVisible();
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (centreWhenShown_)
+        centreOnScreen();
+}
+
+void Form::closeByProgram()
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    emit closing();
+    hide();
+    deleteLater();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // Fixed windows are left only through their own buttons and menus.
+    if (!closing_ && frame_ != Frame::Sizable) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (!closing_) {
+        closing_ = true;
+        emit closing();
+    }
+}
+
+// ---------------------------------------------------------------- bevels
+
+namespace {
+
+void drawBevel(QPainter& p, const QRect& r, bool sunken)
+{
+    const QColor light = Qt::white;
+    const QColor shade(128, 128, 128);
+    const QColor outline(64, 64, 64);
+    p.setPen(outline);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    const QRect in = r.adjusted(1, 1, -2, -2);
+    for (int i = 0; i < 2; ++i) {
+        const QRect b = in.adjusted(i, i, -i, -i);
+        p.setPen(sunken ? shade : light);
+        p.drawLine(b.topLeft(), b.topRight());
+        p.drawLine(b.topLeft(), b.bottomLeft());
+        p.setPen(sunken ? light : shade);
+        p.drawLine(b.bottomLeft(), b.bottomRight());
+        p.drawLine(b.topRight(), b.bottomRight());
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- SSCommand
+
+SSCommand::SSCommand(QWidget* parent, const QString& name, const QString& caption, QRect geometry,
+                     const QFont& font, const QColor& captionColour)
+    : QAbstractButton(parent), captionColour_(captionColour)
+{
+    setObjectName(name);
+    setText(caption);
+    setGeometry(geometry);
+    setFont(font);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void SSCommand::setCaptionColour(const QColor& colour)
+{
+    captionColour_ = colour;
+    update();
+}
+
+void SSCommand::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, palette().color(QPalette::Button));
+    const bool sunken = isDown();
+    drawBevel(p, r, sunken);
+    p.setPen(captionColour_);
+    p.setFont(font());
+    QRect textArea = r.adjusted(3, 3, -3, -3);
+    if (sunken)
+        textArea.translate(1, 1);
+    p.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, text());
+    if (hasFocus()) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(r.adjusted(4, 4, -5, -5));
+    }
+}
+
+// ---------------------------------------------------------------- SSPanel
+
+SSPanel::SSPanel(QWidget* parent, const QString& name, const QString& caption, QRect geometry,
+                 const QFont& font, const QColor& captionColour, const QColor& background)
+    : QWidget(parent), caption_(caption), captionColour_(captionColour), background_(background)
+{
+    setObjectName(name);
+    setGeometry(geometry);
+    setFont(font);
+}
+
+void SSPanel::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    update();
+}
+
+void SSPanel::setCaptionColour(const QColor& colour)
+{
+    captionColour_ = colour;
+    update();
+}
+
+void SSPanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), background_);
+    drawBevel(p, rect(), pressed_);
+    p.setPen(captionColour_);
+    p.setFont(font());
+    p.drawText(rect().adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap, caption_);
+}
+
+void SSPanel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        update();
+    }
+}
+
+void SSPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !pressed_)
+        return;
+    pressed_ = false;
+    update();
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(QWidget* parent, const QString& name, const QString& caption, QRect geometry, const QFont& font,
+             const QColor& text, const QColor& background, Qt::Alignment alignment)
+    : QLabel(parent)
+{
+    setObjectName(name);
+    setGeometry(geometry);
+    setFont(font);
+    setColours(*this, text, background);
+    setAlignment(alignment | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    setMargin(0);
+    QLabel::setText(caption);
+}
+
+Label& Label::bordered()
+{
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    return *this;
+}
+
+Label& Label::wrapped()
+{
+    setWordWrap(true);
+    return *this;
+}
+
+Label& Label::autoSized()
+{
+    autoSize_ = true;
+    fitToText();
+    return *this;
+}
+
+void Label::setText(const QString& text)
+{
+    QLabel::setText(text);
+    if (autoSize_)
+        fitToText();
+}
+
+void Label::fitToText()
+{
+    const QFontMetrics fm(font());
+    const int w = fm.horizontalAdvance(text()) + 2 * frameWidth();
+    const int h = fm.height() + 2 * frameWidth();
+    resize(w, h);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+// ---------------------------------------------------------------- PictureBox
+
+PictureBox::PictureBox(QWidget* parent, const QString& name, QRect geometry, const QColor& background,
+                       bool border)
+    : QWidget(parent), background_(background), border_(border)
+{
+    setObjectName(name);
+    setGeometry(geometry);
+}
+
+PictureBox::~PictureBox() = default;
+
+void PictureBox::setPicture(const QString& svgPath)
+{
+    if (svgPath == picture_)
+        return;
+    picture_ = svgPath;
+    delete renderer_;
+    renderer_ = svgPath.isEmpty() ? nullptr : new QSvgRenderer(svgPath, this);
+    update();
+}
+
+void PictureBox::setBackground(const QColor& colour)
+{
+    background_ = colour;
+    update();
+}
+
+void PictureBox::autoSize()
+{
+    if (!renderer_)
+        return;
+    const int b = border_ ? 1 : 0;
+    resize(renderer_->defaultSize() + QSize(2 * b, 2 * b));
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), background_);
+    const int b = border_ ? 1 : 0;
+    const QRect inner = rect().adjusted(b, b, -b, -b);
+    if (renderer_ && renderer_->isValid()) {
+        const QSize natural = renderer_->defaultSize();
+        QRect target(inner.topLeft(), natural);
+        if (natural.width() <= inner.width() && natural.height() <= inner.height())
+            target.moveCenter(inner.center());
+        p.save();
+        p.setClipRect(inner);
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer_->render(&p, QRectF(target));
+        p.restore();
+    }
+    if (border_) {
+        p.setPen(windowText());
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+// ---------------------------------------------------------------- LineControl
+
+LineControl::LineControl(QWidget* parent, const QString& name, QPoint fromTwips, QPoint toTwips, int width,
+                         const QColor& colour)
+    : QWidget(parent), from_(px(fromTwips.x()), px(fromTwips.y())), to_(px(toTwips.x()), px(toTwips.y())),
+      width_(width), colour_(colour)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QRect span = QRect(from_, to_).normalized().adjusted(-width, -width, width, width);
+    setGeometry(span);
+}
+
+void LineControl::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(QPen(colour_, width_, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(from_ - pos(), to_ - pos());
+}
+
+} // namespace zefro::forms
