@@ -1,29 +1,63 @@
 #include "forms/FormKit.h"
 #include "platform/qt/RealPlatform.h"
 #include "shell/Program.h"
+#include "shell/core/HelpFiles.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+#include <QRegularExpression>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 // Qt aborts with a core dump when it cannot reach a display; say it plainly.
-bool displayReachable()
+QString displayProblem()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
-        return true;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+        return {};
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return {};
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        return QStringLiteral("no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
+                              "start it from a desktop session.");
+    // A local display has its socket here; a remote one is left to Qt.
+    const auto local = QRegularExpression(QStringLiteral("^(unix)?:(\\d+)(\\.\\d+)?$")).match(display);
+    if (local.hasMatch() && !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + local.captured(2)))
+        return QStringLiteral("cannot reach the display %1; start it from a desktop session.").arg(display);
+    return {};
 }
+
+const char* const kUsage =
+    "Usage: zefro1 [--help | --version]\n"
+    "ZEFRO #1, a drill in sums for children. It takes no other arguments.\n"
+    "\n"
+    "Its files (the pupils, their histories, the top three of each level, the help file)\n"
+    "live in the data folder: $ZEFRO_DATA_DIR when set, else ~/.local/share/zef1/.\n"
+    "Point several pupils or machines at one shared folder with ZEFRO_DATA_DIR.\n"
+    "The media file m1.mdi is looked for in $ZEFRO_MEDIA_DIR, else the data folder.\n";
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (!displayReachable()) {
-        std::fprintf(stderr, "zefro1: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
-                             "start it from a desktop session.\n");
+    if (argc > 1) {
+        if (argc == 2 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-v") == 0)) {
+            std::printf("ZEFRO #1 Version 3.20\n");
+            return 0;
+        }
+        if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        std::fprintf(stderr, "zefro1: unknown argument '%s' (try --help)\n", argv[1]);
+        return 2;
+    }
+    if (const QString problem = displayProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "zefro1: %s\n", qPrintable(problem));
         return 2;
     }
     QApplication app(argc, argv);
@@ -35,6 +69,10 @@ int main(int argc, char* argv[])
 
     zefro::RealPlatform real;
     zefro::Program program(real.platform());
+    // F1 opens zef1.HLP in the data folder: put the shipped one there on a new
+    // installation, never over a school's own.
+    zefro::EnsureHelpFile(real.platform().data);
+    program.text.helpFilePath = zefro::HelpFilePath(real.platform().data);
     QObject::connect(&program, &zefro::Program::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     program.start();
     return app.exec();

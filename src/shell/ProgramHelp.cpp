@@ -11,7 +11,10 @@ void Program::ShowHelpContents(HelpDialog& dialog, const QString& file)
     dialog.helpFile = file;
     dialog.helpCommand = kHelpKeywordLookup;
     dialog.helpKey = QStringLiteral("contents");
-    platform_.help.showKeyword(platform_.data.map(file), dialog.helpKey);
+    // "c:\zef1\..." names a file of the data folder; the Contents items name
+    // the shipped document by its own local path.
+    const bool dosPath = file.size() >= 3 && file[1] == ':' && (file[2] == '\\' || file[2] == '/');
+    platform_.help.showKeyword(dosPath ? platform_.data.map(file) : file, dialog.helpKey);
 }
 
 } // namespace zefro

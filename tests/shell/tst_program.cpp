@@ -344,6 +344,11 @@ private slots:
             QCOMPARE(file, local);
             QCOMPARE(keyword, QString("contents"));
         }
+
+        // The Contents items may name the shipped document by its own path.
+        program->text.helpFilePath = ":/help/zef1.html";
+        trigger(program->startForm() ? program->startForm() : program->openStartForm(), "CONTENTS_1");
+        QCOMPARE(fx->help.requests.back().first, QString(":/help/zef1.html"));
     }
 
     void drillKeysAndSoundMenu()
