@@ -40,6 +40,6 @@ inline constexpr const char* kHistoryWriteFailed =
     "The history file of \"%1\" could not be saved (%2). It was left as it was.";
 inline constexpr const char* kHistoryReadFailed =
     "The history file of \"%1\" could not be read (%2). It was left as it was.";
-inline constexpr const char* kDataFolderBusy = "the data folder is in use by another copy of the program";
+inline constexpr const char* kDataFolderBusy = "the data folder could not be locked";
 
 } // namespace zefro::usertext
