@@ -13,8 +13,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <algorithm>
+#include <charconv>
 #include <cfloat>
 #include <cmath>
 
@@ -33,39 +33,58 @@ qsizetype skipBlanks(const QString& s, qsizetype i, qsizetype end)
 
 // A number field: up to a comma, a blank or the line end; a blank run and
 // one comma after it are the separator.
-QString numberField(const QString& s, qsizetype& i, qsizetype end)
+QStringView numberField(const QString& s, qsizetype& i, qsizetype end)
 {
     i = skipBlanks(s, i, end);
     const qsizetype start = i;
     while (i < end && s[i] != ',' && s[i] != ' ')
         ++i;
-    const QString field = s.mid(start, i - start);
+    const QStringView field = QStringView(s).mid(start, i - start);
     i = skipBlanks(s, i, end);
     if (i < end && s[i] == ',')
         ++i;
     return field;
 }
 
+// A decimal number, all of FIELD: digits with an optional sign, point and
+// exponent. Anything else (empty, "inf", stray letters) is no number.
+std::optional<double> toNumber(QStringView field)
+{
+    char buf[64];
+    if (field.isEmpty() || field.size() >= qsizetype(sizeof buf))
+        return std::nullopt;
+    qsizetype k = 0;
+    for (QChar c : field) {
+        const char16_t u = c.unicode();
+        if (!((u >= '0' && u <= '9') || u == '.' || u == '-' || u == '+' || u == 'e' || u == 'E'))
+            return std::nullopt;
+        buf[k++] = static_cast<char>(u);
+    }
+    const char* first = buf;
+    if (*first == '+')
+        ++first;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(first, buf + k, value);
+    if (ec != std::errc() || end != buf + k || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 std::optional<HistoryRecord> parseLine(const QString& s, qsizetype begin, qsizetype end)
 {
     qsizetype i = begin;
-    const QString percentText = numberField(s, i, end);
-    const QString secondsText = numberField(s, i, end);
+    const std::optional<double> percent = toNumber(numberField(s, i, end));
+    const std::optional<double> seconds = toNumber(numberField(s, i, end));
     i = skipBlanks(s, i, end);
     qsizetype dateEnd = i;
     while (dateEnd < end && s[dateEnd] != ',')
         ++dateEnd;
-
-    bool okPercent = false, okSeconds = false;
-    const double percent = QLocale::c().toDouble(percentText, &okPercent);
-    const double seconds = QLocale::c().toDouble(secondsText, &okSeconds);
-    if (!okPercent || !okSeconds || !std::isfinite(percent) || !std::isfinite(seconds) ||
-        std::fabs(seconds) > FLT_MAX || dateEnd == i)
+    if (!percent || !seconds || std::fabs(*seconds) > FLT_MAX || dateEnd == i)
         return std::nullopt;
-    const double whole = std::nearbyint(percent);
+    const double whole = std::nearbyint(*percent);
     if (whole < -32768 || whole > 32767)
         return std::nullopt;
-    return HistoryRecord{static_cast<qint16>(whole), static_cast<float>(seconds), s.mid(i, dateEnd - i)};
+    return HistoryRecord{static_cast<qint16>(whole), static_cast<float>(*seconds), s.mid(i, dateEnd - i)};
 }
 
 // The session beats the best with a higher percentage, or the same one in
@@ -114,9 +133,19 @@ QString HistoryLine(const HistoryRecord& r)
 
 QByteArray HistoryFileBytes(const HistoryRecord& best, const std::vector<HistoryRecord>& sessions)
 {
-    QString text = HistoryLine(best);
+    QString text;
+    text.reserve(static_cast<qsizetype>(sessions.size() + 1) * 24 + 3);
+    auto append = [&text](const HistoryRecord& r) {
+        text += QString::number(r.percent);
+        text += ',';
+        text += num::general(r.seconds);
+        text += ',';
+        text += r.date;
+        text += '\r';
+    };
+    append(best);
     for (const HistoryRecord& r : sessions)
-        text += HistoryLine(r);
+        append(r);
     text += QStringLiteral("\r\r\n");
     return textfile::encode(text);
 }

@@ -180,6 +180,7 @@ private slots:
                                            << QStringList{"0|0|1/2/2003"} << 0;
         QTest::newRow("blanks around commas, LF only")
             << QByteArray("  70 , 15 ,  d0\n60,2,d1\n") << "70|15|d0" << QStringList{"60|2|d1"} << 0;
+        QTest::newRow("sign and exponent") << QByteArray("+70,1.5E-05,d0\r") << "70|1.5E-05|d0" << QStringList{} << 0;
         QTest::newRow("date ends at a comma") << QByteArray("70,15,d0,extra\r") << "70|15|d0" << QStringList{} << 0;
         QTest::newRow("single precision seconds") << QByteArray("70,3.333333333,d0\r") << "70|3.333333|d0"
                                                   << QStringList{} << 0;
