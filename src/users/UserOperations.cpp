@@ -12,12 +12,12 @@
 
 namespace zefro {
 
-// Warnings are given once per handler, however many loads it runs.
+// A warning is given once per handler, however many loads it runs.
 struct UserOperations::Operation {
     explicit Operation(UserOperations& o) : ops(o)
     {
         if (ops.depth_++ == 0)
-            ops.toldStemsFor_.clear();
+            ops.told_.clear();
     }
     ~Operation() { --ops.depth_; }
     UserOperations& ops;
@@ -31,14 +31,14 @@ UserOperations::UserOperations(const Platform& platform, CurrentUser& user, cons
 
 void UserOperations::tell(const QString& text)
 {
+    if (told_.contains(text))
+        return;
+    told_ << text;
     platform_.prompter.message(text, title_, Buttons::Ok, Icon::Exclamation);
 }
 
 void UserOperations::tellUnsafeStems(const QString& name)
 {
-    if (toldStemsFor_.contains(name))
-        return;
-    toldStemsFor_ << name;
     tell(QString::fromUtf8(usertext::kUnsafeStems).arg(name));
 }
 

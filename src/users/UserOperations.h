@@ -61,7 +61,7 @@ private:
 
     int depth_ = 0;
     bool hasUser_ = false;
-    QStringList toldStemsFor_;  // names already warned about in this operation
+    QStringList told_;          // warnings already given by this handler
     QString deleteKey_;         // K: the highlighted name when the delete was confirmed
     QString deleteStem_;        // that user's stem of the current level
     QString historyToDelete_;   // and its history file, empty when unsafe

@@ -175,6 +175,24 @@ private slots:
         QCOMPARE(r.user.currentStems[0], QString("b1")); // A never borrows B's files
     }
 
+    void unreadableListIsReportedOnceAndLeftAlone()
+    {
+        Rig r;
+        r.write(kABC);
+        r.ops.LoadUsers();
+        r.view.highlight(0);
+        QVERIFY(QFile::remove(r.fx.data.file("users.dat")));
+        QVERIFY(QDir().mkpath(r.fx.data.file("users.dat") + "/keep")); // opens as no file, even for root
+        r.colours();
+        r.colours();
+        r.ops.SelectUser();
+        QCOMPARE(r.messages().size(), std::size_t(1));
+        QVERIFY(r.messages()[0].text.startsWith("The user list could not be read ("));
+        QVERIFY(QFileInfo(r.fx.data.file("users.dat") + "/keep").isDir());
+        QVERIFY(r.view.entries.isEmpty());
+        QCOMPARE(r.view.caption, QString());
+    }
+
     void addUserToTheDefaultFile()
     {
         Rig r;
