@@ -53,22 +53,25 @@ QByteArray encode(const QString& text) { return text.toUtf8(); }
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    bool ok = !path.isEmpty() && file.open(QIODevice::WriteOnly);
-    if (ok)
-        ok = file.write(bytes) == bytes.size();
-    // The write is buffered, and commit() renames the file over the old one
-    // even when flushing the buffer fails (disk full): flush first and check.
-    if (ok)
-        ok = file.flush();
-    QString reason = path.isEmpty() ? QStringLiteral("no file name") : file.errorString();
+    // Unbuffered, so that a short write (a full disk) is seen here; a buffered
+    // flush at commit takes it for success and renames half a file in place.
+    bool ok = !path.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    QString why = path.isEmpty() ? QStringLiteral("no file name") : QString();
+    if (ok && file.write(bytes) != bytes.size()) {
+        ok = false;
+        why = file.error() == QFileDevice::NoError ? QStringLiteral("the disk may be full") : file.errorString();
+    }
     if (ok) {
         ok = file.commit();
-        reason = file.errorString();
+        if (!ok)
+            why = file.errorString();
     } else {
-        file.cancelWriting();  // its own "canceled" message would hide the cause
+        if (why.isEmpty())
+            why = file.errorString();
+        file.cancelWriting();
     }
     if (!ok && error)
-        *error = reason;
+        *error = why;
     return ok;
 }
 

@@ -1,0 +1,296 @@
+#include "users/History.h"
+
+#include "drill/Session.h"
+#include "platform/Clock.h"
+#include "platform/DataFolder.h"
+#include "platform/Numbers.h"
+#include "platform/Prompter.h"
+#include "platform/TextFile.h"
+#include "results/PendingResult.h"
+#include "users/CurrentUser.h"
+#include "users/UserFile.h"
+#include "users/UserTexts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <charconv>
+#include <cfloat>
+#include <cmath>
+
+namespace zefro {
+
+namespace {
+
+bool isLineEnd(QChar c) { return c == '\r' || c == '\n'; }
+
+qsizetype skipBlanks(const QString& s, qsizetype i, qsizetype end)
+{
+    while (i < end && s[i] == ' ')
+        ++i;
+    return i;
+}
+
+// A number field: up to a comma, a blank or the line end; a blank run and
+// one comma after it are the separator.
+QStringView numberField(const QString& s, qsizetype& i, qsizetype end)
+{
+    i = skipBlanks(s, i, end);
+    const qsizetype start = i;
+    while (i < end && s[i] != ',' && s[i] != ' ')
+        ++i;
+    const QStringView field = QStringView(s).mid(start, i - start);
+    i = skipBlanks(s, i, end);
+    if (i < end && s[i] == ',')
+        ++i;
+    return field;
+}
+
+// A decimal number, all of FIELD: digits with an optional sign, point and
+// exponent. Anything else (empty, "inf", stray letters) is no number.
+std::optional<double> toNumber(QStringView field)
+{
+    char buf[64];
+    if (field.isEmpty() || field.size() >= qsizetype(sizeof buf))
+        return std::nullopt;
+    qsizetype k = 0;
+    for (QChar c : field) {
+        const char16_t u = c.unicode();
+        if (!((u >= '0' && u <= '9') || u == '.' || u == '-' || u == '+' || u == 'e' || u == 'E'))
+            return std::nullopt;
+        buf[k++] = static_cast<char>(u);
+    }
+    const char* first = buf;
+    if (*first == '+')
+        ++first;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(first, buf + k, value);
+    if (ec != std::errc() || end != buf + k || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<HistoryRecord> parseLine(const QString& s, qsizetype begin, qsizetype end)
+{
+    qsizetype i = begin;
+    const std::optional<double> percent = toNumber(numberField(s, i, end));
+    const std::optional<double> seconds = toNumber(numberField(s, i, end));
+    i = skipBlanks(s, i, end);
+    qsizetype dateEnd = i;
+    while (dateEnd < end && s[dateEnd] != ',')
+        ++dateEnd;
+    if (!percent || !seconds || std::fabs(*seconds) > FLT_MAX || dateEnd == i)
+        return std::nullopt;
+    const double whole = std::nearbyint(*percent);
+    if (whole < -32768 || whole > 32767)
+        return std::nullopt;
+    return HistoryRecord{static_cast<qint16>(whole), static_cast<float>(*seconds), s.mid(i, dateEnd - i)};
+}
+
+// The session beats the best with a higher percentage, or the same one in
+// less time; a tie keeps the best as it was.
+bool beats(const HistoryRecord& a, const HistoryRecord& best)
+{
+    return a.percent > best.percent || (a.percent == best.percent && a.seconds < best.seconds);
+}
+
+} // namespace
+
+HistoryContents ParseHistory(const QString& text)
+{
+    HistoryContents c;
+    bool firstLine = true;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype end = i;
+        while (end < n && !isLineEnd(text[end]))
+            ++end;
+        const qsizetype begin = i;
+        i = end;
+        if (i < n && text[i] == '\r')
+            ++i;
+        if (i < n && text[i] == '\n')
+            ++i;
+        if (skipBlanks(text, begin, end) == end)
+            continue; // the terminators at the end, or a blank line
+        const std::optional<HistoryRecord> r = parseLine(text, begin, end);
+        if (!r)
+            ++c.damaged;
+        else if (firstLine)
+            c.best = r;
+        else
+            c.sessions.push_back(*r);
+        firstLine = false;
+    }
+    return c;
+}
+
+QString HistoryLine(const HistoryRecord& r)
+{
+    return QString::number(r.percent) + ',' + num::general(r.seconds) + ',' + r.date + '\r';
+}
+
+QByteArray HistoryFileBytes(const HistoryRecord& best, const std::vector<HistoryRecord>& sessions)
+{
+    QString text;
+    text.reserve(static_cast<qsizetype>(sessions.size() + 1) * 24 + 3);
+    auto append = [&text](const HistoryRecord& r) {
+        text += QString::number(r.percent);
+        text += ',';
+        text += num::general(r.seconds);
+        text += ',';
+        text += r.date;
+        text += '\r';
+    };
+    append(best);
+    for (const HistoryRecord& r : sessions)
+        append(r);
+    text += QStringLiteral("\r\r\n");
+    return textfile::encode(text);
+}
+
+QByteArray PlaceholderHistoryBytes(const QString& date)
+{
+    const QString line = QStringLiteral(" 0            ") + QStringLiteral(" 0            ") + date + "\r\n";
+    return textfile::encode(line + line);
+}
+
+qint16 StoredPercent(double scoreRatio, double questionCount)
+{
+    const double asked = std::floor(questionCount);
+    if (!(asked >= 1) || !std::isfinite(scoreRatio))
+        return 0;
+    const long long right = std::llround(std::nearbyint(scoreRatio * asked));
+    const long long percent = right * 100 / static_cast<long long>(asked);
+    return static_cast<qint16>(std::clamp(percent, -32768LL, 32767LL));
+}
+
+float SecondsPerQuestion(double elapsedDayFraction, double questionCount)
+{
+    double seconds = std::nearbyint(elapsedDayFraction * 86400.0);
+    if (seconds < 0)
+        seconds += 86400.0; // past midnight
+    const double asked = questionCount >= 1 ? questionCount : 1.0;
+    return static_cast<float>(seconds / asked);
+}
+
+SessionOutcome SessionOutcomeFrom(const Session& session, const PendingResult& result)
+{
+    return {StoredPercent(session.score, session.questionCount), result.resultSeconds, session.questionCount};
+}
+
+QString HistoryPathFor(const CurrentUser& user, int level, const DataFolder& data)
+{
+    if (level < 1 || level > 4)
+        return {};
+    const QString& stem = user.currentStems[static_cast<std::size_t>(level - 1)];
+    return IsSafeStem(stem) ? data.dataFile(stem) : QString();
+}
+
+HistoryPassResult HistoryPass(HistoryMode mode, const HistoryContext& cx,
+                              const OnSessionRecord& onSessionRecord,
+                              const std::optional<SessionOutcome>& session)
+{
+    const bool record = mode == HistoryMode::Record;
+    const Platform& pf = cx.platform;
+    auto tell = [&](const QString& text) {
+        pf.prompter.message(text, cx.titleText, Buttons::Ok, Icon::Exclamation);
+    };
+
+    PendingResult& res = cx.result;
+    res.resultDate = pf.clock.shortDate();
+    if (record) {
+        const SessionOutcome s = session.value_or(SessionOutcomeFrom(cx.session, cx.result));
+        res.resultPercent = s.percent;
+        res.resultSeconds = SecondsPerQuestion(s.elapsedDayFraction, s.questionCount);
+    } else {
+        res.resultPercent = 0;
+        res.resultSeconds = 0;
+    }
+    const HistoryRecord now{res.resultPercent, res.resultSeconds, res.resultDate};
+
+    HistoryPassResult out;
+    if (record) {
+        out.startDate = out.lastDate = now.date;
+        out.best = now;
+    }
+
+    const QString path = HistoryPathFor(cx.user, cx.session.level, pf.data);
+    cx.session.historyPath = path;
+    const QString& name = cx.user.currentUserName;
+    if (path.isEmpty()) {
+        const bool noUser = name.isEmpty() && cx.user.currentStems == std::array<QString, 4>{};
+        tell(noUser ? QString::fromUtf8(usertext::kNoUserHistory)
+                    : QString::fromUtf8(usertext::kUnsafeStems).arg(name));
+        return out;
+    }
+
+    const DataLock lock(pf.data);
+    bool canWrite = lock.isLocked();
+    QString why = QString::fromUtf8(usertext::kDataFolderBusy);
+
+    QFile file(path);
+    std::optional<QByteArray> bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    else if (QFileInfo::exists(path)) {
+        // There but unreadable: a placeholder written over it would lose it.
+        tell(QString::fromUtf8(usertext::kHistoryReadFailed).arg(name, file.errorString()));
+        return out;
+    }
+    file.close();
+
+    HistoryContents c;
+    if (bytes)
+        c = ParseHistory(textfile::decode(*bytes));
+    if (!c.best && c.sessions.empty()) {
+        const QByteArray placeholder = PlaceholderHistoryBytes(now.date);
+        if (canWrite && !textfile::writeAtomically(path, placeholder, &why))
+            canWrite = false;
+        c = ParseHistory(textfile::decode(placeholder));
+    }
+
+    HistoryRecord best;
+    if (c.best) {
+        best = *c.best;
+    } else {
+        // The best line itself is damaged: the best kept session stands in.
+        best = c.sessions.front();
+        for (const HistoryRecord& r : c.sessions)
+            if (beats(r, best))
+                best = r;
+    }
+    if (record && beats(now, best))
+        best = now;
+
+    const std::size_t limit = record ? kHistoryLimit - 1 : kHistoryLimit;
+    std::vector<HistoryRecord> kept;
+    const std::size_t drop = c.sessions.size() > limit ? c.sessions.size() - limit : 0;
+    kept.assign(c.sessions.begin() + static_cast<std::ptrdiff_t>(drop), c.sessions.end());
+    if (onSessionRecord)
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            onSessionRecord(static_cast<int>(i + 1), kept[i].percent, kept[i].seconds);
+
+    out.best = best;
+    if (!kept.empty())
+        out.startDate = kept.front().date;
+    if (record)
+        kept.push_back(now);
+    out.lastDate = kept.empty() ? QString() : kept.back().date;
+    if (!record && out.startDate.isEmpty())
+        out.startDate = out.lastDate;
+
+    if (canWrite && textfile::writeAtomically(path, HistoryFileBytes(best, kept), &why))
+        out.saved = true;
+    else
+        tell(QString::fromUtf8(usertext::kHistoryWriteFailed).arg(name, why));
+    return out;
+}
+
+HistoryPassResult RecordSession(const HistoryContext& cx, const std::optional<SessionOutcome>& session)
+{
+    return HistoryPass(HistoryMode::Record, cx, {}, session);
+}
+
+} // namespace zefro

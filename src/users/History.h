@@ -1,0 +1,105 @@
+#pragma once
+#include "platform/Platform.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace zefro {
+
+struct Session;
+struct PendingResult;
+struct CurrentUser;
+class DataFolder;
+
+// One line of a history file: the best session, or one session.
+struct HistoryRecord {
+    qint16 percent = 0;
+    float seconds = 0;
+    QString date;
+    friend bool operator==(const HistoryRecord&, const HistoryRecord&) = default;
+};
+
+inline constexpr int kHistoryLimit = 200;
+
+enum class HistoryMode { Record, View };
+
+// The contents of a history file as read: the stored best and the sessions,
+// oldest first. Lines that cannot be read are skipped and counted.
+struct HistoryContents {
+    std::optional<HistoryRecord> best;
+    std::vector<HistoryRecord> sessions;
+    int damaged = 0;
+};
+HistoryContents ParseHistory(const QString& text);
+
+// "percent,seconds,date" CR.
+QString HistoryLine(const HistoryRecord& r);
+// The records one after another, then CR and CR LF.
+QByteArray HistoryFileBytes(const HistoryRecord& best, const std::vector<HistoryRecord>& sessions);
+// A new file: the best and one session, both 0, 0 and DATE, in two
+// 14-character columns with the date from column 29, each ended by CR LF.
+QByteArray PlaceholderHistoryBytes(const QString& date);
+
+// The session's values as the history and the top three keep them.
+struct SessionOutcome {
+    qint16 percent = 0;             // whole percentage of right first choices
+    double elapsedDayFraction = 0;  // the session's length as a fraction of a day
+    double questionCount = 1;       // questions asked
+};
+
+// Percentage of a session from the success ratio and the questions asked,
+// in whole numbers (right x 100 / asked, truncated): 57 of 100 gives 57.
+qint16 StoredPercent(double scoreRatio, double questionCount);
+// Average seconds per question. The elapsed time is taken to whole seconds,
+// the clock's resolution, so that 7 s over 7 questions gives 1, not the
+// 0.9999999 its single-precision day fraction would.
+float SecondsPerQuestion(double elapsedDayFraction, double questionCount);
+
+// From the shared state at the end of a session: SESSION.score holds the
+// ratio by then, RESULT.resultSeconds the elapsed day fraction.
+SessionOutcome SessionOutcomeFrom(const Session& session, const PendingResult& result);
+
+// Path of the current user's history file of LEVEL, or empty text when the
+// stem may not be used as a file name (or there is no such level).
+QString HistoryPathFor(const CurrentUser& user, int level, const DataFolder& data);
+
+// What a pass works on: the shared state, the clock, prompter and data
+// folder of the platform, and the title of its message boxes.
+struct HistoryContext {
+    Session& session;
+    PendingResult& result;
+    const CurrentUser& user;
+    const Platform& platform;
+    QString titleText;
+};
+
+using OnSessionRecord = std::function<void(int n, qint16 percent, float seconds)>;
+
+struct HistoryPassResult {
+    QString startDate;  // date of the first kept session
+    QString lastDate;   // the new session's date (record) or the last kept one's (view)
+    HistoryRecord best;
+    bool saved = false; // the history file was read and written back
+};
+
+// Reads the current user's history file of the current level, keeps or
+// replaces the best, keeps the newest 199 (record) or 200 (view) sessions,
+// appends the session in record mode and writes the file back, all under the
+// data lock. Sets resultPercent, resultSeconds and resultDate (0, 0 and
+// today's date in view mode). SESSION, when given, replaces the values taken
+// from the shared state by SessionOutcomeFrom.
+HistoryPassResult HistoryPass(HistoryMode mode, const HistoryContext& cx,
+                              const OnSessionRecord& onSessionRecord = {},
+                              const std::optional<SessionOutcome>& session = std::nullopt);
+
+// The record pass at the end of a session. The caller runs the top-three
+// update right after, with currentUserName, the pending result and the level,
+// whether or not the history could be saved.
+HistoryPassResult RecordSession(const HistoryContext& cx,
+                                const std::optional<SessionOutcome>& session = std::nullopt);
+
+} // namespace zefro
