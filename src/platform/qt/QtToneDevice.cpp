@@ -211,24 +211,26 @@ bool QtToneDevice::playSamples(const std::vector<qint16>& samples)
     buffer->setData(reinterpret_cast<const char*>(samples.data()),
                     static_cast<qsizetype>(samples.size() * sizeof(qint16)));
     buffer->open(QIODevice::ReadOnly);
+    QElapsedTimer clock;
+    clock.start();
     sink->start(buffer);
 
     const qint64 nominalUs = static_cast<qint64>(samples.size()) * 1000000 / tone::kSampleRate;
     // Idle comes when the last byte reaches the server, well before it
-    // sounds; the end is when the server has played all of it. The watchdog
-    // covers a server that stops playing without saying so.
+    // sounds; the end is when the server has played all of it. Where the
+    // server takes its buffer in large blocks the count runs ahead of the
+    // sound, so the buffer's own length since the start is a floor. The
+    // watchdog covers a server that stops playing without saying so.
     const qint64 watchdogMs = nominalUs / 1000 + 1500;
     bool played = false;
     if (sink->state() != QAudio::StoppedState && sink->error() == QAudio::NoError) {
         QEventLoop loop;
         QTimer poll;
         poll.setInterval(5);
-        QElapsedTimer clock;
-        clock.start();
         QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
             if (sink->state() == QAudio::StoppedState) {
                 loop.quit();
-            } else if (sink->processedUSecs() >= nominalUs) {
+            } else if (sink->processedUSecs() >= nominalUs && clock.nsecsElapsed() / 1000 >= nominalUs) {
                 played = true;
                 loop.quit();
             } else if (clock.elapsed() > watchdogMs) {
