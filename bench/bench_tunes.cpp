@@ -1,11 +1,13 @@
 // Each of the twelve reward tunes and the buzz through the real tone device,
 // wall time against the tunes' nominal length. Needs a sound server; bench/
 // run.sh starts a private one with a null sink.
+// bench_tunes NAME...: plays only the tunes named ("high warble"), once.
 #include "platform/RandomSource.h"
 #include "platform/qt/QtToneDevice.h"
 #include "shell/core/Tunes.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QAudioDevice>
@@ -34,7 +36,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_tunes: no audio output (start a server, see bench/run.sh)\n");
         return 1;
     }
-    const int runs = 3;
+    QStringList only = app.arguments().mid(1);
+    const int runs = only.isEmpty() ? 3 : 1;
     MtRandomSource random;
     struct Row {
         const char* name;
@@ -55,6 +58,8 @@ int main(int argc, char** argv)
     double sn = 0, so = 0, snn = 0, sno = 0;
     int singles = 0;
     for (Row& r : rows) {
+        if (!only.isEmpty() && !only.contains(QString::fromLatin1(r.name)))
+            continue;
         QElapsedTimer rt;
         rt.start();
         const auto samples = tone::render(noteList(r.tune));
@@ -88,6 +93,8 @@ int main(int argc, char** argv)
             sno += notes * over;
         }
     }
+    if (singles < 2)
+        return 0;
     const double slope = (singles * sno - sn * so) / (singles * snn - sn * sn);
     std::printf("\nlargest fixed latency per pass beyond 1.02 x nominal: %.1f ms (target under 60)\n", worstPerPass);
     std::printf("largest wall / nominal once 60 ms a pass is allowed: %.3f (target under 1.02)\n", worstRatio);

@@ -67,12 +67,16 @@ void ramp(std::vector<double>& env, qint64 from, qint64 length, bool rising)
     }
 }
 
+// Neighbours glide when close in pitch, or, for the short notes of a sweep,
+// within an octave; anything else (a sweep starting again from the bottom,
+// two distinct notes of a chime) is a break with a fade out and in.
 bool glides(const Segment& a, const Segment& b)
 {
-    const double hi = std::max(a.frequency, b.frequency);
-    const double lo = std::min(a.frequency, b.frequency);
+    if (hasThird(a.frequency) != hasThird(b.frequency))
+        return false;
+    const double ratio = double(std::max(a.frequency, b.frequency)) / std::min(a.frequency, b.frequency);
     const bool shortNote = a.length < 2 * kFadeSamples || b.length < 2 * kFadeSamples;
-    return hasThird(a.frequency) == hasThird(b.frequency) && (shortNote || hi / lo <= kGlideRatio);
+    return ratio <= kGlideRatio || (shortNote && ratio <= 2.0);
 }
 
 } // namespace
@@ -102,8 +106,8 @@ std::vector<qint16> render(const NoteList& notes)
     const qint64 total = samplesAt(ms);
     std::vector<double> env(total, 1.0);
 
-    // Runs of sounding notes fade in and out at their ends; inside a run a
-    // fade separates notes that do not glide into each other.
+    // A run is a stretch of sounding notes that glide into each other; each
+    // run fades in and out at its ends, across as many notes as that takes.
     std::size_t i = 0;
     while (i < segments.size()) {
         if (!sounding(segments[i].frequency)) {
@@ -112,22 +116,13 @@ std::vector<qint16> render(const NoteList& notes)
             continue;
         }
         std::size_t j = i;
-        while (j + 1 < segments.size() && sounding(segments[j + 1].frequency))
+        while (j + 1 < segments.size() && sounding(segments[j + 1].frequency) && glides(segments[j], segments[j + 1]))
             ++j;
         const qint64 runBegin = segments[i].begin;
         const qint64 runEnd = segments[j].begin + segments[j].length;
         const qint64 edge = std::min<qint64>(kFadeSamples, (runEnd - runBegin) / 2);
         ramp(env, runBegin, edge, true);
         ramp(env, runEnd - edge, edge, false);
-        for (std::size_t k = i; k < j; ++k) {
-            const Segment& a = segments[k];
-            const Segment& b = segments[k + 1];
-            if (glides(a, b))
-                continue;
-            const qint64 f = std::min<qint64>({kFadeSamples, a.length / 2, b.length / 2});
-            ramp(env, b.begin - f, f, false);
-            ramp(env, b.begin, f, true);
-        }
         i = j + 1;
     }
 
