@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,6 +75,26 @@ private slots:
         player.playToEnd(dir.filePath("m1.mdi"));
         player.close(dir.filePath("m1.mdi"));
         QVERIFY(!player.open(QString()));
+    }
+
+    // Where the backend can play a WAV (not the bare GStreamer install: no
+    // decoder there), the play waits for the end and no longer.
+    void playsToTheEnd()
+    {
+        const QString wav = dir.filePath("tone.wav");
+        QCOMPARE(QProcess::execute("sox", {"-n", "-r", "44100", "-c", "1", "-b", "16", wav, "synth", "0.6",
+                                           "sine", "440", "vol", "0.3"}),
+                 0);
+        QtMediaPlayer player(3000, 3000);
+        if (!player.open(wav))
+            QSKIP("this media backend cannot play a WAV file");
+        QElapsedTimer t;
+        t.start();
+        player.playToEnd(wav);
+        const qint64 ms = t.elapsed();
+        player.close(wav);
+        qInfo("0.6 s file played in %lld ms", ms);
+        QVERIFY2(ms >= 500 && ms < 3000, qPrintable(QString::number(ms)));
     }
 
 private:

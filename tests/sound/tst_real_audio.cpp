@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -174,6 +175,61 @@ private slots:
                                                [](qint16 s) { return std::abs(s) >= 2000; });
         // Two passes of 340 ms; most of it well above the silence.
         QVERIFY2(loud > 44100 * 0.68 * 0.5, qPrintable(QString::number(loud)));
+    }
+
+    // The wait inside a tune keeps the event loop going for timers (the
+    // drill clock, painting): it only holds back user input.
+    void timersRunDuringATune()
+    {
+        QtToneDevice device;
+        QTimer tick;
+        int ticks = 0;
+        connect(&tick, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        tick.start(20);
+        WrongAnswerSound(device);  // 680 ms
+        QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+    }
+
+    // One voice: a second open before the close finds it busy. Notes never
+    // started and passes of nothing but zero-length notes play nothing and
+    // cost nothing.
+    void busyAndEmptyPasses()
+    {
+        QtToneDevice device;
+        QVERIFY(device.open());
+        QVERIFY(!device.open());
+        device.queueNote(440, 2000);  // never started
+        QElapsedTimer t;
+        t.start();
+        device.close();
+        QVERIFY(device.open());
+        device.queueNote(40, 0);
+        device.queueNote(50, 0);
+        device.start();
+        device.wait();
+        device.close();
+        QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+    }
+
+    // Last, as it takes the server away: a tune whose server dies under it
+    // ends then, not at its nominal end, and later tunes are skipped.
+    void serverGoneMidTune()
+    {
+        QFile pidFile(qEnvironmentVariable("ZEFRO_PULSE_PIDFILE"));
+        QVERIFY(pidFile.open(QIODevice::ReadOnly));
+        const qint64 pid = pidFile.readAll().trimmed().toLongLong();
+        QVERIFY(pid > 0);
+        QTimer::singleShot(400, [pid] { QProcess::execute("kill", {QString::number(pid)}); });
+        QtToneDevice device;
+        QElapsedTimer t;
+        t.start();
+        PlayTune(device, FixedTune(1));  // 3864 ms
+        const qint64 ms = t.elapsed();
+        qInfo("server killed at 400 ms: the tune ended at %lld ms", ms);
+        QVERIFY2(ms < 2000, qPrintable(QString::number(ms)));
+        t.restart();
+        WrongAnswerSound(device);
+        QVERIFY2(t.elapsed() < 500, qPrintable(QString::number(t.elapsed())));
     }
 
 private:

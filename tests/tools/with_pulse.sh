@@ -3,7 +3,8 @@
 # Runs COMMAND against a private PulseAudio server with one null sink
 # (zsink; its monitor is zsink.monitor), on a socket of its own so that no
 # other program on the machine plays into it. PULSE_SERVER is exported for
-# COMMAND and every client it starts. The server is stopped by its pid
+# COMMAND and every client it starts, ZEFRO_PULSE_PIDFILE names the server's
+# pid file. The server is stopped by its pid
 # whatever happens; COMMAND's exit status is returned.
 set -uo pipefail
 
@@ -34,4 +35,6 @@ if ! PULSE_RUNTIME_PATH="$runtime" HOME="$runtime" pulseaudio -D -n --exit-idle-
   exit 1
 fi
 export PULSE_SERVER="unix:$runtime/native"
+# For a test that takes the server away on purpose.
+export ZEFRO_PULSE_PIDFILE="$runtime/pid"
 "$@"
