@@ -1,4 +1,5 @@
 #include "Analysis.h"
+#include "platform/RandomSource.h"
 #include "platform/qt/QtToneDevice.h"
 #include "shell/core/Tunes.h"
 
@@ -32,6 +33,37 @@ std::vector<int> frequencyAt(const NoteList& notes)
     }
     return out;
 }
+
+// The largest step between two samples of S, against what the waveform and
+// a fade can make. Empty when none is too large, else where and how much.
+QString firstClick(const NoteList& notes)
+{
+    const auto s = render(notes);
+    const auto f = frequencyAt(notes);
+    const double fade = kAmplitude * std::numbers::pi / (2 * kFadeSamples);
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        const double bound = std::max(maxStep(f[i - 1]), maxStep(f[i])) + fade + 1;
+        const int step = std::abs(s[i] - s[i - 1]);
+        if (step > bound)
+            return QStringLiteral("step %1 > %2 at sample %3 (%4 Hz to %5 Hz)")
+                .arg(step).arg(bound).arg(i).arg(f[i - 1]).arg(f[i]);
+    }
+    return {};
+}
+
+// Repeatable draws for the random tunes.
+class SteadyRandom final : public RandomSource {
+public:
+    float next() override
+    {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return float(state_ >> 40) / 16777216.0f;
+    }
+    void reseed() override {}
+
+private:
+    quint64 state_ = 12345;
+};
 
 } // namespace
 
@@ -118,15 +150,21 @@ private slots:
     void noClicks()
     {
         QFETCH(NoteList, notes);
-        const auto s = render(notes);
-        const auto f = frequencyAt(notes);
-        const double fade = kAmplitude * std::numbers::pi / (2 * kFadeSamples);
-        for (std::size_t i = 1; i < s.size(); ++i) {
-            const double bound = std::max(maxStep(f[i - 1]), maxStep(f[i])) + fade + 1;
-            const int step = std::abs(s[i] - s[i - 1]);
-            if (step > bound)
-                QFAIL(qPrintable(QStringLiteral("step %1 > %2 at sample %3 (%4 Hz to %5 Hz)")
-                                     .arg(step).arg(bound).arg(i).arg(f[i - 1]).arg(f[i])));
+        const QString click = firstClick(notes);
+        QVERIFY2(click.isEmpty(), qPrintable(click));
+    }
+
+    // The random tunes, each pass as the device renders it.
+    void noClicksInRandomTunes()
+    {
+        SteadyRandom random;
+        for (int i = 0; i < 200; ++i) {
+            for (const Tune& tune : {RandomSweeps(random), RandomChords(random)}) {
+                for (const TonePass& pass : tune) {
+                    const QString click = firstClick(noteList(Notes({pass})));
+                    QVERIFY2(click.isEmpty(), qPrintable(click));
+                }
+            }
         }
     }
 };

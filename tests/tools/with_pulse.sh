@@ -17,6 +17,8 @@ stop() {
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
     kill -9 "$pid" 2>/dev/null
   fi
+  # ZEFRO_PULSE_LOG=FILE keeps the server's log.
+  [ -n "${ZEFRO_PULSE_LOG:-}" ] && cp "$runtime/log" "$ZEFRO_PULSE_LOG" 2>/dev/null
   rm -rf "$runtime"
 }
 trap stop EXIT

@@ -108,21 +108,49 @@ std::vector<qint16> render(const NoteList& notes)
 
     // A run is a stretch of sounding notes that glide into each other; each
     // run fades in and out at its ends, across as many notes as that takes.
-    std::size_t i = 0;
-    while (i < segments.size()) {
+    // A break that would leave a run too short for its two fades is dropped:
+    // the few short notes glide on instead of ticking.
+    const std::size_t count = segments.size();
+    std::vector<bool> breakAfter(count, false);
+    for (std::size_t k = 0; k + 1 < count; ++k)
+        breakAfter[k] = sounding(segments[k].frequency) && sounding(segments[k + 1].frequency)
+            && !glides(segments[k], segments[k + 1]);
+    auto runEnd = [&](std::size_t from) {
+        std::size_t j = from;
+        while (j + 1 < count && sounding(segments[j + 1].frequency) && !breakAfter[j])
+            ++j;
+        return j;
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < count; i = runEnd(i) + 1) {
+            if (!sounding(segments[i].frequency))
+                continue;
+            const std::size_t j = runEnd(i);
+            const qint64 length = segments[j].begin + segments[j].length - segments[i].begin;
+            if (length >= 2 * kFadeSamples)
+                continue;
+            if (j + 1 < count && breakAfter[j]) {
+                breakAfter[j] = false;
+                merged = true;
+            } else if (i > 0 && breakAfter[i - 1]) {
+                breakAfter[i - 1] = false;
+                merged = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < count;) {
         if (!sounding(segments[i].frequency)) {
             std::fill_n(env.begin() + segments[i].begin, segments[i].length, 0.0);
             ++i;
             continue;
         }
-        std::size_t j = i;
-        while (j + 1 < segments.size() && sounding(segments[j + 1].frequency) && glides(segments[j], segments[j + 1]))
-            ++j;
-        const qint64 runBegin = segments[i].begin;
-        const qint64 runEnd = segments[j].begin + segments[j].length;
-        const qint64 edge = std::min<qint64>(kFadeSamples, (runEnd - runBegin) / 2);
-        ramp(env, runBegin, edge, true);
-        ramp(env, runEnd - edge, edge, false);
+        const std::size_t j = runEnd(i);
+        const qint64 from = segments[i].begin;
+        const qint64 to = segments[j].begin + segments[j].length;
+        const qint64 edge = std::min<qint64>(kFadeSamples, (to - from) / 2);
+        ramp(env, from, edge, true);
+        ramp(env, to - edge, edge, false);
         i = j + 1;
     }
 

@@ -18,7 +18,8 @@ inline constexpr double kAmplitude = 13000.0;
 // Length of each fade where a note starts or stops (3 ms).
 inline constexpr int kFadeSamples = kSampleRate * 3 / 1000;
 // Two neighbouring notes closer than this in pitch glide into each other
-// without a fade (a sweep sounds as one gliding tone).
+// without a fade, and so do short notes (under two fades long) within an
+// octave: a sweep sounds as one gliding tone.
 inline constexpr double kGlideRatio = 1.06;
 
 using NoteList = std::vector<std::pair<int, int>>;  // (frequency Hz, duration ms)
@@ -36,9 +37,10 @@ double shape(double phase);
 double maxStep(int frequency);
 
 // Renders NOTES back to back. The phase runs on across notes, so nothing
-// jumps; notes far apart in pitch are separated by a short fade out and in,
-// and the whole run fades in and out. Notes of duration 0 give no samples;
-// a frequency of 0 or less, or above what the rate can carry, is silence.
+// jumps where notes glide; anywhere else (two distinct notes, a sweep that
+// starts again, the start and the end) the sound fades out and in over
+// kFadeSamples. Notes of duration 0 give no samples; a frequency of 0 or
+// less, or above what the rate can carry, is silence.
 std::vector<qint16> render(const NoteList& notes);
 
 } // namespace tone
