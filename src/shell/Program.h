@@ -132,7 +132,6 @@ private:
 
 inline constexpr const char* kQuitQuestion = "Are sure that you want to QUIT?";
 inline constexpr const char* kAnotherSessionQuestion = "Do you want to run another session?";
-inline constexpr const char* kSoundQuestion = "Do you want to turn the sound on?";
 inline constexpr const char* kDataFolderDos = "c:\\zef1\\";
 
 // The warning of a level change on the drill form, naming the level left.

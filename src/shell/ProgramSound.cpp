@@ -2,20 +2,22 @@
 // sound on/off question.
 #include "shell/Program.h"
 
-#include "platform/Prompter.h"
+#include "platform/DataFolder.h"
+#include "shell/core/Sound.h"
 
 namespace zefro {
 
-void Program::WrongAnswerSound() {}
-void Program::PlayRewardTune() {}
-void Program::PlayMediaFile(const QString&) {}
+void Program::WrongAnswerSound() { zefro::WrongAnswerSound(platform_.tones); }
 
-void Program::AskSound()
+void Program::PlayRewardTune() { zefro::PlayRewardTune(platform_.tones, platform_.random); }
+
+void Program::PlayMediaFile(const QString& dosPath)
 {
-    session.soundOn = platform_.prompter.message(QString::fromLatin1(kSoundQuestion), text.titleText,
-                                                 Buttons::YesNo) == Answer::Yes
-                          ? 1
-                          : 0;
+    const QString local = platform_.data.map(dosPath);
+    if (!local.isEmpty())
+        zefro::PlayMediaFile(platform_.media, local);
 }
+
+void Program::AskSound() { zefro::AskSound(session, platform_.prompter, text.titleText); }
 
 } // namespace zefro

@@ -2,13 +2,15 @@
 
 #include "platform/qt/QtFormPrinter.h"
 #include "platform/qt/QtHelpViewer.h"
+#include "platform/qt/QtMediaPlayer.h"
+#include "platform/qt/QtToneDevice.h"
 
 namespace zefro {
 
 RealPlatform::RealPlatform()
     : data_(DataFolder::fromEnvironment()),
-      tones_(std::make_unique<NullToneDevice>()),
-      media_(std::make_unique<NullMediaPlayer>()),
+      tones_(std::make_unique<QtToneDevice>()),
+      media_(std::make_unique<QtMediaPlayer>()),
       printer_(std::make_unique<QtFormPrinter>()),
       help_(std::make_unique<QtHelpViewer>(QStringLiteral("ZEFRO #1")))
 {

@@ -1,0 +1,28 @@
+// With no sound server at all, a tune is skipped at once and nothing waits.
+#include "platform/qt/QtToneDevice.h"
+#include "shell/core/Sound.h"
+#include "shell/core/Tunes.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+using namespace zefro;
+
+class TestNoAudioServer : public QObject {
+    Q_OBJECT
+private slots:
+    void tunesReturnAtOnce()
+    {
+        QtToneDevice device;
+        QVERIFY(!device.open());
+        QElapsedTimer t;
+        t.start();
+        PlayTune(device, ChimeTune());
+        WrongAnswerSound(device);
+        PlayTune(device, FixedTune(1));
+        QVERIFY2(t.elapsed() < 200, qPrintable(QString::number(t.elapsed())));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNoAudioServer)
+#include "tst_no_audio_server.moc"
