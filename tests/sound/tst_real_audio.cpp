@@ -177,6 +177,43 @@ private slots:
         QVERIFY2(loud > 44100 * 0.68 * 0.5, qPrintable(QString::number(loud)));
     }
 
+    // A tune that comes while the sink of the last one is still kept (run
+    // dry, not yet let go) and one that comes after it was let go both
+    // start at once and play whole.
+    void tunesAfterAPause_data()
+    {
+        QTest::addColumn<int>("pauseMs");
+        QTest::newRow("sink kept") << QtToneDevice::kReleaseMs / 3;
+        QTest::newRow("sink let go") << QtToneDevice::kReleaseMs + 200;
+    }
+    void tunesAfterAPause()
+    {
+        QFETCH(int, pauseMs);
+        Recorder rec(dir.filePath(QStringLiteral("pause%1.raw").arg(pauseMs)));
+        QVERIFY(rec.waitRecording());
+        QtToneDevice device;
+        PlayTune(device, ChimeTune());
+        QTest::qWait(pauseMs);
+        QElapsedTimer wall;
+        wall.start();
+        PlayTune(device, ChimeTune());
+        const qint64 ms = wall.elapsed();
+        QTest::qWait(300);
+        const std::vector<qint16> samples = rec.stop();
+        const int nominal = TotalDuration(ChimeTune());
+        qInfo("second chime after %d ms: %lld ms for %d ms nominal", pauseMs, ms, nominal);
+        QVERIFY2(ms >= nominal && ms <= nominal + 100, qPrintable(QString::number(ms)));
+        // Both chimes whole: the loud samples of two renderings.
+        std::size_t expected = 0;
+        for (const TonePass& pass : ChimeTune())
+            for (qint16 v : tone::render(noteList(pass)))
+                expected += std::abs(v) >= 2000;
+        const std::size_t loud = std::count_if(samples.begin(), samples.end(),
+                                               [](qint16 v) { return std::abs(v) >= 2000; });
+        QVERIFY2(loud >= 2 * expected * 99 / 100 && loud <= 2 * expected * 101 / 100,
+                 qPrintable(QStringLiteral("%1 of %2").arg(loud).arg(2 * expected)));
+    }
+
     // The wait inside a tune keeps the event loop going for timers (the
     // drill clock, painting): it only holds back user input.
     void timersRunDuringATune()

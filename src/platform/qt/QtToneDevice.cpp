@@ -5,14 +5,15 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMediaDevices>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace zefro {
@@ -173,9 +174,162 @@ std::vector<qint16> render(const NoteList& notes)
 
 } // namespace tone
 
-QtToneDevice::QtToneDevice() { QuietMultimediaWarnings(); }
+namespace {
 
-QtToneDevice::~QtToneDevice() = default;
+// The sound handed over so far, read by the sink as it asks for it. When it
+// runs dry the sink goes idle and the stream waits; more sound appended
+// starts it again.
+constexpr qint64 kPeriodBytes = tone::kSampleRate / 50 * qint64(sizeof(qint16));  // 20 ms
+
+class Feed final : public QIODevice {
+public:
+    explicit Feed(QObject* parent) : QIODevice(parent) { QIODevice::open(QIODevice::ReadOnly); }
+    void append(const std::vector<qint16>& samples)
+    {
+        if (taken_ == pending_.size()) {
+            pending_.clear();
+            taken_ = 0;
+        }
+        pending_.append(reinterpret_cast<const char*>(samples.data()),
+                        static_cast<qsizetype>(samples.size() * sizeof(qint16)));
+        emit readyRead();
+    }
+    bool isSequential() const override { return true; }
+    // Read once, as the sink starts, to size the server's pre-buffer: one
+    // period, so that a stream that ran dry starts again as soon as more
+    // sound comes instead of waiting for a whole buffer of it.
+    qint64 size() const override { return kPeriodBytes; }
+    qint64 bytesAvailable() const override { return pending_.size() - taken_ + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 max) override
+    {
+        const qint64 n = std::min<qint64>(max, pending_.size() - taken_);
+        std::memcpy(data, pending_.constData() + taken_, static_cast<std::size_t>(n));
+        taken_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray pending_;
+    qsizetype taken_ = 0;
+};
+
+QAudioFormat toneFormat()
+{
+    QAudioFormat format;
+    format.setSampleRate(tone::kSampleRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
+} // namespace
+
+// One sink and the sound queued on it, across passes.
+class QtToneDevice::Stream {
+public:
+    // Null when there is no output device or it cannot take the format.
+    static std::unique_ptr<Stream> create()
+    {
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull() || !device.isFormatSupported(toneFormat()))
+            return nullptr;
+        return std::unique_ptr<Stream>(new Stream(device));
+    }
+
+    ~Stream()
+    {
+        sink_->stop();
+        // The sink's destructor runs the event loop; left to the caller's own
+        // loop, it cannot deliver a click queued during the tune before the
+        // handler that played it has returned. The feed goes with it.
+        sink_->deleteLater();
+    }
+
+    // Once started, the sink only stops on an error (the server gone, the
+    // stream refused); a sink that ran dry is idle, not stopped.
+    bool broken() const { return started_ && sink_->state() == QAudio::StoppedState; }
+
+    // Appends SAMPLES and waits until everything appended has sounded but
+    // for its last LEADMS, and never before the samples' own length since
+    // they could start. False when the sound could not be played.
+    bool play(const std::vector<qint16>& samples, int leadMs)
+    {
+        if (samples.empty())
+            return true;
+        const qint64 previousEndUs = queuedSamples_ * 1000000 / tone::kSampleRate;
+        queuedSamples_ += static_cast<qint64>(samples.size());
+        const qint64 endUs = queuedSamples_ * 1000000 / tone::kSampleRate;
+        const qint64 lengthUs = static_cast<qint64>(samples.size()) * 1000000 / tone::kSampleRate;
+        // Where the server takes its buffer in large blocks the count runs
+        // ahead of the sound, so the wall clock is a floor: from the end of
+        // the sound before, which these samples join, or from now if that
+        // has all been played.
+        const bool joins = started_ && sink_->processedUSecs() < previousEndUs;
+        dueUs_ = (joins ? dueUs_ : std::max(dueUs_, clock_.nsecsElapsed() / 1000)) + lengthUs;
+        feed_->append(samples);
+        if (!started_) {
+            started_ = true;
+            sink_->start(feed_);
+        }
+        // The watchdog covers a server that stops playing without saying so.
+        const qint64 watchdogUs = dueUs_ + 1500000;
+        if (broken())
+            return false;
+        bool played = false;
+        QEventLoop loop;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            const qint64 now = clock_.nsecsElapsed() / 1000;
+            if (broken()) {
+                loop.quit();
+            } else if (sink_->processedUSecs() >= endUs - leadMs * 1000 && now >= dueUs_) {
+                played = true;
+                loop.quit();
+            } else if (now > watchdogUs) {
+                loop.quit();
+            }
+        });
+        poll.start();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        return played;
+    }
+
+private:
+    explicit Stream(const QAudioDevice& device) : sink_(new QAudioSink(device, toneFormat())), feed_(new Feed(sink_))
+    {
+        clock_.start();
+    }
+
+    QAudioSink* sink_;
+    Feed* feed_;
+    QElapsedTimer clock_;
+    qint64 queuedSamples_ = 0;
+    qint64 dueUs_ = 0;
+    bool started_ = false;
+};
+
+QtToneDevice::QtToneDevice() : releaseTimer_(std::make_unique<QTimer>())
+{
+    QuietMultimediaWarnings();
+    releaseTimer_->setSingleShot(true);
+    releaseTimer_->setInterval(kReleaseMs);
+    QObject::connect(releaseTimer_.get(), &QTimer::timeout, releaseTimer_.get(), [this] {
+        // Inside another wait (a message box, the media player) the sink's
+        // destructor could deliver clicks early: wait for the main loop.
+        if (QThread::currentThread()->loopLevel() > 1)
+            releaseTimer_->start();
+        else
+            release();
+    });
+}
+
+QtToneDevice::~QtToneDevice() { release(); }
+
+void QtToneDevice::release() { stream_.reset(); }
 
 bool QtToneDevice::open()
 {
@@ -183,6 +337,7 @@ bool QtToneDevice::open()
     if (open_ || QMediaDevices::defaultAudioOutput().isNull())
         return false;
     open_ = true;
+    releaseTimer_->stop();
     queued_.clear();
     started_.clear();
     return true;
@@ -206,69 +361,30 @@ void QtToneDevice::close()
 {
     if (!open_)
         return;
-    if (!started_.empty())
-        playSamples(tone::render(started_));
+    if (!started_.empty()) {
+        const std::vector<qint16> samples = tone::render(started_);
+        if (!samples.empty()) {
+            if (stream_ && stream_->broken())
+                release();
+            if (!stream_)
+                stream_ = Stream::create();
+            if (stream_ && !stream_->play(samples, kLeadMs))
+                release();
+        }
+    }
     started_.clear();
     queued_.clear();
     open_ = false;
+    if (stream_)
+        releaseTimer_->start();
 }
 
 bool QtToneDevice::playSamples(const std::vector<qint16>& samples)
 {
     if (samples.empty())
         return true;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return false;
-    QAudioFormat format;
-    format.setSampleRate(tone::kSampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format))
-        return false;
-
-    // A fresh sink per buffer: a reused one gets a smaller buffer from the
-    // server at every start until it stops reading.
-    auto* sink = new QAudioSink(device, format);
-    auto* buffer = new QBuffer(sink);
-    buffer->setData(reinterpret_cast<const char*>(samples.data()),
-                    static_cast<qsizetype>(samples.size() * sizeof(qint16)));
-    buffer->open(QIODevice::ReadOnly);
-    QElapsedTimer clock;
-    clock.start();
-    sink->start(buffer);
-
-    const qint64 nominalUs = static_cast<qint64>(samples.size()) * 1000000 / tone::kSampleRate;
-    // Idle comes when the last byte reaches the server, well before it
-    // sounds; the end is when the server has played all of it. Where the
-    // server takes its buffer in large blocks the count runs ahead of the
-    // sound, so the buffer's own length since the start is a floor. The
-    // watchdog covers a server that stops playing without saying so.
-    const qint64 watchdogMs = nominalUs / 1000 + 1500;
-    bool played = false;
-    if (sink->state() != QAudio::StoppedState && sink->error() == QAudio::NoError) {
-        QEventLoop loop;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (sink->state() == QAudio::StoppedState) {
-                loop.quit();
-            } else if (sink->processedUSecs() >= nominalUs && clock.nsecsElapsed() / 1000 >= nominalUs) {
-                played = true;
-                loop.quit();
-            } else if (clock.elapsed() > watchdogMs) {
-                loop.quit();
-            }
-        });
-        poll.start();
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    sink->stop();
-    // The sink's destructor runs the event loop; left to the caller's own
-    // loop, it cannot deliver a click queued during the tune before the
-    // handler that played it has returned.
-    sink->deleteLater();
-    return played;
+    const std::unique_ptr<Stream> stream = Stream::create();
+    return stream && stream->play(samples, 0);
 }
 
 } // namespace zefro

@@ -2,8 +2,11 @@
 #include "platform/ToneDevice.h"
 
 #include <QtGlobal>
+#include <memory>
 #include <utility>
 #include <vector>
+
+class QTimer;
 
 namespace zefro {
 
@@ -47,16 +50,27 @@ std::vector<qint16> render(const NoteList& notes);
 
 // The real tone device over Qt Multimedia. The notes started between an
 // open() and its close() sound as one buffer, rendered at close() and played
-// there through a fresh QAudioSink, so a sweep played one note at a time has
-// no cost per note: the voice plays its notes in order, wait() has nothing
-// to wait for before the pass ends, and close() returns when all of it has
-// sounded. The wait runs a local event loop that excludes user input:
-// painting and timers go on, clicks are handled after the tune.
+// there, so a sweep played one note at a time has no cost per note: the
+// voice plays its notes in order, wait() has nothing to wait for before the
+// pass ends, and close() returns once the pass has sounded but for its last
+// kLeadMs, which are already with the sound server.
+// The passes of a tune (and tunes that follow each other at once) share one
+// QAudioSink: a pass closed is joined without a gap by the next one, and the
+// sink's start-up (about 20 ms, plus as much again to see a fresh stream
+// end) is paid once per tune instead of once per pass. A sink left unused
+// for kReleaseMs is let go.
+// The wait runs a local event loop that excludes user input: painting and
+// timers go on, clicks are handled after the tune.
 // No output device, a device already in use, or an audio error: open()
 // fails or the pass ends at once; nothing ever waits for sound that cannot
 // play.
 class QtToneDevice final : public ToneDevice {
 public:
+    // Enough for the next pass to be rendered and handed over before the
+    // sound runs out (the sink takes data in 20 ms periods).
+    static constexpr int kLeadMs = 40;
+    static constexpr int kReleaseMs = 250;
+
     QtToneDevice();
     ~QtToneDevice() override;
 
@@ -66,14 +80,20 @@ public:
     void wait() override;
     void close() override;
 
-    // Plays SAMPLES (mono, Int16, kSampleRate) to the end; false when they
-    // could not be played. Synchronous, as above.
+    // Plays SAMPLES (mono, Int16, kSampleRate) to the very end on a sink of
+    // their own; false when they could not be played. Synchronous, as above.
     static bool playSamples(const std::vector<qint16>& samples);
 
+    class Stream;
+
 private:
+    void release();
+
     bool open_ = false;
     tone::NoteList queued_;
     tone::NoteList started_;
+    std::unique_ptr<Stream> stream_;
+    std::unique_ptr<QTimer> releaseTimer_;
 };
 
 } // namespace zefro
