@@ -5,6 +5,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QGraphicsLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLegend>
@@ -68,12 +70,21 @@ double NiceAxisTop(double top)
         return 5;
     const double raw = top / 5;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+    for (double m : {1.0, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0}) {
         const double step = m * power;
         if (5 * step >= top * (1 - 1e-9))
             return 5 * step;
     }
     return 50 * power;
+}
+
+QString ChartTitleMarkup(const QString& title)
+{
+    // The chart reads its title as rich text, which would fold the title's
+    // double blanks into one and take a name's "<" for markup.
+    QString html = title.toHtmlEscaped();
+    html.replace(QStringLiteral("  "), QStringLiteral(" &nbsp;"));
+    return html;
 }
 
 QtGraph::QtGraph(QWidget* parent, GraphLook look) : QWidget(parent), look_(std::move(look))
@@ -130,6 +141,7 @@ QtGraph::QtGraph(QWidget* parent, GraphLook look) : QWidget(parent), look_(std::
     bottom_ = new QLabel(this);
     bottom_->setObjectName(QStringLiteral("bottomTitle"));
     bottom_->setAlignment(Qt::AlignCenter);
+    bottom_->setTextFormat(Qt::PlainText);
     bottom_->setWordWrap(true);
     bottom_->setContentsMargins(6, 2, 6, 6);
 
@@ -215,7 +227,7 @@ void QtGraph::draw()
 
     const double scale = std::clamp(fontSize(), 50, 300) / 100.0;
     chart_->setTitleFont(textFont(12 * scale, true));
-    chart_->setTitle(graphTitle());
+    chart_->setTitle(ChartTitleMarkup(graphTitle()));
     bottom_->setFont(textFont(10 * scale, false));
     bottom_->setText(bottomTitle());
     bottom_->setVisible(!bottomTitle().isEmpty());
@@ -223,6 +235,11 @@ void QtGraph::draw()
 
 QImage QtGraph::picture(qreal scale) const
 {
+    // The chart lays itself out at the next turn of the event loop; a copy
+    // taken right after a Draw must show the new drawing, not the last one.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (QGraphicsLayout* l = chart_->layout())
+        l->activate();
     QImage image((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);

@@ -82,8 +82,12 @@ private:
     std::unique_ptr<QPrinter> chosen_;
 };
 
+// TITLE as the chart's rich-text title shows it: as typed, blanks kept.
+QString ChartTitleMarkup(const QString& title);
+
 // "Nice" top of an axis that starts at 0 and has five steps: the least
-// 5 x step at or above TOP, step 1, 2, 2.5 or 5 times a power of ten.
+// 5 x step at or above TOP, step 1, 2, 2.5, 3, 4, 5, 6 or 8 times a power
+// of ten; 5 when TOP is not above 0.
 double NiceAxisTop(double top);
 
 } // namespace zefro
