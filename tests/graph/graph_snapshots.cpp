@@ -1,10 +1,13 @@
 // Draws the graph form with one, three, twenty and two hundred sessions into
-// PNG files, to look at: graph_snapshots <folder>.
+// PNG files, and the twenty as a printout (PDF), to look at:
+// graph_snapshots <folder>.
 #include "GraphRig.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QPrinter>
+#include <QPushButton>
 #include <cmath>
 
 using namespace zefro;
@@ -47,6 +50,19 @@ int main(int argc, char* argv[])
         twenty << QByteArray::number(percents[i]) + ',' + QByteArray::number(secs[i]) + ','
                       + QByteArray::number(2 + i).rightJustified(2, '0') + "/10/2026";
     snap("graph-20.png", historyBytes("100,2.9,20/10/2026", twenty));
+
+    {
+        // And its printout, through the PRINT button with a PDF file chosen.
+        GraphRig rig;
+        rig.program.user.currentUserName = "Maria Lopez";
+        rig.write(historyBytes("100,2.9,20/10/2026", twenty));
+        rig.printDialog = [&](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(out + "/graph-20.pdf");
+            return true;
+        };
+        rig.open()->Command2->click();
+    }
 
     QList<QByteArray> many;
     for (int i = 1; i <= 200; ++i) {

@@ -1,6 +1,7 @@
 // The progress graph: the graph's settings, the build of the graph form from
 // a pupil's history, the copy on the clipboard and printing.
 #include "GraphRig.h"
+#include "PageCheck.h"
 #include "results/TopThree.h"
 #include "shell/ProgramGraph.h"
 #include "users/UserTexts.h"
@@ -8,11 +9,13 @@
 #include <QApplication>
 #include <QChart>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 #include <QValueAxis>
 
 using namespace zefro;
@@ -359,12 +362,16 @@ private slots:
         Form4* form = rig.open();
         QTest::mouseClick(form->Command2, Qt::LeftButton);
         QCOMPARE(dialogs, 1);
-        QFile f(pdf);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray bytes = f.readAll();
-        QVERIFY(bytes.startsWith("%PDF"));
-        QVERIFY(bytes.contains("/Count 1"));  // one page
-        QVERIFY(bytes.size() > 10000);        // with the picture on it
+        // One landscape page that shows the graph.
+        const RenderedPdf page = RenderPdf(pdf, 40);
+        QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
+        QCOMPARE(page.pages, 1);
+        QVERIFY(page.firstPage.width() > page.firstPage.height());
+        const QImage graph = form->Graph1->picture();
+        const QImage printed = page.firstPage.copy(ContentBox(page.firstPage));
+        const QImage shown = graph.copy(ContentBox(graph));
+        QVERIFY(std::abs(double(printed.width()) / printed.height() - double(shown.width()) / shown.height()) < 0.05);
+        QVERIFY2(MeanDifference(printed, shown) < 12, qPrintable(QString::number(MeanDifference(printed, shown))));
         QVERIFY(rig.fx.prompter.shown.empty());
         QCOMPARE(rig.fx.printer.printed.size(), std::size_t(0));  // not the window printer
     }
@@ -380,6 +387,24 @@ private slots:
         };
         QTest::mouseClick(rig.open()->Command2, Qt::LeftButton);
         QVERIFY(!QFile::exists(pdf));
+        QVERIFY(rig.fx.prompter.shown.empty());
+    }
+
+    void theRealDialogIsShownAndItsCancelHonoured()
+    {
+        GraphRig rig;
+        Form4* form = rig.program.openGraphForm();
+        QString shown;
+        QTimer poll;
+        poll.callOnTimeout([&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = QString::fromLatin1(dialog->metaObject()->className());
+                dialog->reject();
+            }
+        });
+        poll.start(20);
+        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        QCOMPARE(shown, QString("QPrintDialog"));
         QVERIFY(rig.fx.prompter.shown.empty());
     }
 
