@@ -87,6 +87,38 @@ Startfrm::Startfrm(Program& program, QWidget* parent)
     finishLayout();
 }
 
+void Startfrm::setEntries(const QStringList& names)
+{
+    List1->clear();
+    List1->addItems(names);
+}
+
+int Startfrm::highlighted() const
+{
+    // The list may hold a current row without a highlight (the focus frame
+    // it gets with the keyboard focus); only a highlighted entry counts.
+    const QListWidgetItem* item = List1->currentItem();
+    return item && item->isSelected() ? List1->currentRow() : -1;
+}
+
+QString Startfrm::highlightedText() const
+{
+    const int row = highlighted();
+    return row >= 0 ? List1->item(row)->text() : QString();
+}
+
+void Startfrm::setListVisible(bool visible) { List1->setVisible(visible); }
+
+void Startfrm::setNameBar(const QString& caption, Rgb background, Rgb text)
+{
+    setColours(*Label1, toColor(text), toColor(background));
+    Label1->setText(caption);
+}
+
+void Startfrm::setNameBarFontSize(int points) { setFontPoints(*Label1, points); }
+
+QString Startfrm::nameBarCaption() const { return Label1->text(); }
+
 bool Startfrm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == List1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
