@@ -275,6 +275,29 @@ private slots:
         QCOMPARE(label("Label5")->text(), QString("0, 0%, .00 second(s), DATE: 03/12/2026"));
     }
 
+    // The list takes a current row with the keyboard focus, without a
+    // highlight; a double click below the entries then selects no one.
+    void doubleClickBelowTheEntriesSelectsNoOne()
+    {
+        const QByteArray users = "Ann,M1,H1,B1,T1\r\n";
+        QVERIFY(writeBytes(file("users.dat"), users));
+        pushNameBar(fx->random, 1, 14);
+        program->start();
+        QListWidget* l = list();
+        l->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(l->window()));
+        l->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(l->currentRow(), 0);
+        const QPoint below(5, l->viewport()->height() - 3);
+        QVERIFY(!l->itemAt(below));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, below);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, below);
+        QCOMPARE(fileBytes(file("users.dat")), users);
+        QVERIFY(l->isVisible());
+        QCOMPARE(fx->random.overruns, 0);
+    }
+
     // Quit in the middle of a session: nothing reaches the history or the
     // top three.
     void quitInMidSessionRecordsNothing()
