@@ -3,6 +3,7 @@
 #include "shell/Program.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QMenu>
 #include <QShortcut>
 
@@ -85,6 +86,23 @@ Startfrm::Startfrm(Program& program, QWidget* parent)
     connect(f12, &QShortcut::activated, this, [this] { program_.PrintCurrentForm(*this); });
 
     finishLayout();
+}
+
+void Startfrm::setTopThree(const QString& heading, const std::array<QString, 3>& rows)
+{
+    Label2->setText(heading);
+    Label* labels[3] = {Label3, Label4, Label5};
+    for (int i = 0; i < 3; ++i) {
+        Label* row = labels[i];
+        row->setText(rows[i]);
+        // A row grows with its text (name, result and date), far beyond the
+        // short design caption: it is centred under the heading instead of
+        // running off the picture's right edge, and kept inside the picture
+        // as far as it fits.
+        const int centre = Label2->geometry().center().x();
+        const int left = std::clamp(centre - row->width() / 2, 0, std::max(0, Picture1->width() - row->width()));
+        row->move(left, row->y());
+    }
 }
 
 void Startfrm::setEntries(const QStringList& names)

@@ -4,6 +4,7 @@
 #include "users/UsersView.h"
 
 #include <QListWidget>
+#include <array>
 
 class QAction;
 class QMenu;
@@ -46,6 +47,9 @@ public:
     QAction* Graph;
     QAction* User;
     QAction* exit;
+
+    // The top three: the heading in Label2, the rows in Label3..Label5.
+    void setTopThree(const QString& heading, const std::array<QString, 3>& rows);
 
     // UsersView: List1 and Label1.
     void setEntries(const QStringList& names) override;

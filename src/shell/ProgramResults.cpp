@@ -25,10 +25,7 @@ void Program::ShowTopThree()
     if (!form)
         return;
     const TopThreeDisplay d = zefro::ShowTopThree(platform_, session.level);
-    form->Label2->setText(d.heading);
-    form->Label3->setText(d.lines[0]);
-    form->Label4->setText(d.lines[1]);
-    form->Label5->setText(d.lines[2]);
+    form->setTopThree(d.heading, d.lines);
 }
 
 void Program::LoadCertificate(Form3& form)

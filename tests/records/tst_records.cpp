@@ -265,14 +265,30 @@ private slots:
     // no list: a stored 0 % row with a positive time stays where it is.
     void startFormLoadAddsNoRow()
     {
-        const QByteArray stored = "Bob,50,3,01/12/2026\rCy,0,5,02/12/2026\r0,0,0,03/12/2026\r\r\n";
+        const QByteArray stored = "Maria Lopez,50,3,01/12/2026\rCy,0,5,02/12/2026\r0,0,0,03/12/2026\r\r\n";
         QVERIFY(writeBytes(file("TTuse1.dat"), stored));
         QVERIFY(writeBytes(file("users.dat"), "Ann,M1,H1,B1,T1\r\n"));
         program->start();
         QCOMPARE(fileBytes(file("TTuse1.dat")), stored);
-        QCOMPARE(label("Label3")->text(), QString("Bob, 50%, 3.00 second(s), DATE: 01/12/2026"));
+        QCOMPARE(label("Label3")->text(), QString("Maria Lopez, 50%, 3.00 second(s), DATE: 01/12/2026"));
         QCOMPARE(label("Label4")->text(), QString("Cy, 0%, 5.00 second(s), DATE: 02/12/2026"));
         QCOMPARE(label("Label5")->text(), QString("0, 0%, .00 second(s), DATE: 03/12/2026"));
+
+        // The rows, far longer than their design captions, stand centred
+        // under the heading inside the picture; one too long for it starts
+        // at the picture's left edge.
+        const QRect picture = child<QWidget>(start(), "Picture1")->rect();
+        const int centre = label("Label2")->geometry().center().x();
+        for (const char* row : {"Label3", "Label4", "Label5"}) {
+            const QRect r = label(row)->geometry();
+            QVERIFY2(picture.contains(r), row);
+            QVERIFY2(std::abs(r.center().x() - centre) <= 1, row);
+        }
+        QVERIFY(writeBytes(file("TTuse2.dat"), "Maria Lopez de la Fuente y Hernandez Garcia,50,3,01/12/2026\r"
+                                               "Cy,0,5,02/12/2026\r0,0,0,03/12/2026\r\r\n"));
+        trigger(start(), "LEVEL_2");
+        QVERIFY(label("Label3")->width() > picture.width());
+        QCOMPARE(label("Label3")->x(), 0);
     }
 
     // The list takes a current row with the keyboard focus, without a
