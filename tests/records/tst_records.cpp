@@ -30,7 +30,13 @@ class TestRecords : public QObject {
     std::unique_ptr<RecordsProgram> program;
 
     QString file(const char* name) { return fx->data.file(QString::fromLatin1(name)); }
-    QStringList dataFiles() { return QDir(fx->data.folder.dataRoot()).entryList(QDir::Files | QDir::Hidden); }
+    // The data files, less the lock file that stays in the folder.
+    QStringList dataFiles()
+    {
+        QStringList files = QDir(fx->data.folder.dataRoot()).entryList(QDir::Files | QDir::Hidden);
+        files.removeAll(".zef1.lock");
+        return files;
+    }
 
     Startfrm* start() { return program->startForm(); }
     QListWidget* list() { return child<QListWidget>(start(), "List1"); }
