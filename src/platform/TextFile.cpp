@@ -2,7 +2,9 @@
 
 #include "platform/DataFolder.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -94,6 +96,21 @@ DataLock::DataLock(const DataFolder& folder)
     // A copy of the program holds the lock for milliseconds; one that died
     // holding it leaves a stale lock, which QLockFile takes over.
     lock_->setStaleLockTime(10000);
+    if (lock_->tryLock(0))
+        return;
+    // An empty lock file is one whose owner died between creating and
+    // filling it (a kill or power cut at that instant): no owner to ask, so
+    // without this every save would wait out the stale time. A live owner
+    // fills it within microseconds, hence the one-second margin.
+    const QFileInfo info(path);
+    if (info.exists() && info.size() == 0
+        && info.lastModified().msecsTo(QDateTime::currentDateTime()) > 1000) {
+        lock_->setStaleLockTime(1000);
+        const bool taken = lock_->tryLock(0);
+        lock_->setStaleLockTime(10000);
+        if (taken)
+            return;
+    }
     lock_->tryLock(10000);
 }
 
