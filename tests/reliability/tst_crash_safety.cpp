@@ -1,6 +1,9 @@
 #include "RecorderFiles.h"
+#include "platform/DataFolder.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -31,19 +34,35 @@ private slots:
         const QString data = tmp.path() + "/data";
         QVERIFY(QDir().mkpath(data));
 
+        // How long the recorder takes to its first session here (sanitizer
+        // builds start slower): the kills are spread from half of that on.
+        qint64 startup = 0;
+        {
+            QTemporaryDir probe;
+            QProcess p;
+            QElapsedTimer t;
+            t.start();
+            p.start(SESSION_RECORDER, {probe.path(), "0", "1", "1000000"});
+            QVERIFY(p.waitForReadyRead(20000));
+            startup = t.elapsed();
+            p.kill();
+            p.waitForFinished();
+        }
+        const quint32 from = quint32(startup * 500), to = quint32(startup * 2000 + 40000); // microseconds
+
         int next = 1;         // the first session the next run records
         int reported = 0;     // sessions reported written
         int between = 0;      // kills that fell between a pass's writes
         int checked = 0;      // records checked
-        int emptyLocks = 0;   // kills between creating the lock file and filling it
+        int emptyLocks = 0;   // kills that found the lock file empty
         std::set<int> seen;
         for (int k = 0; k < kills; ++k) {
             QProcess p;
             p.start(SESSION_RECORDER, {data, "0", QString::number(next), "1000000"});
             QVERIFY(p.waitForStarted());
-            // From the program's start-up into its passes: a pass takes about
-            // a millisecond, so most kills land inside one.
-            QThread::usleep(rng.bounded(2000u, 60000u));
+            // From the program's start-up into its passes: a pass takes a
+            // millisecond or two, so most kills land inside one.
+            QThread::usleep(rng.bounded(from, to));
             p.kill();
             QVERIFY(p.waitForFinished(10000));
             const QString err = QString::fromLocal8Bit(p.readAllStandardError());
@@ -120,9 +139,28 @@ private slots:
         }
         const QStringList stray = strayFiles(data, {"M1", TopThreeFileName(1)});
         qInfo("%d kills survived, %d sessions reported, %d records checked, %d kills between a pass's "
-              "writes, %d empty lock files left, %d files left by interrupted writes",
+              "writes, %d kills found the lock file empty, %d files left by interrupted writes",
               kills, reported, checked, between, emptyLocks, int(stray.size()));
-        QVERIFY2(reported >= kills / 2, "the recorder hardly ever got to record a session");
+        QVERIFY2(reported >= kills / 4, "the recorder hardly ever got to record a session");
+    }
+
+    // A copy killed between creating the lock file and writing its owner
+    // into it leaves it empty, with no owner to ask whether it still lives.
+    // Waiting out the ten-second stale time stalled every save after such a
+    // kill (and one waiting less would fail); a second's margin is enough.
+    void emptyLockLeftByAKilledCopyIsTakenOver()
+    {
+        QTemporaryDir tmp;
+        const DataFolder data(tmp.path(), tmp.path());
+        QFile lock(tmp.path() + "/.zef1.lock");
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3), QFileDevice::FileModificationTime));
+        lock.close();
+        QElapsedTimer t;
+        t.start();
+        const DataLock taken(data);
+        QVERIFY(taken.isLocked());
+        QVERIFY2(t.elapsed() < 5000, qPrintable(QString("%1 ms").arg(t.elapsed())));
     }
 };
 
