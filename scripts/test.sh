@@ -19,7 +19,8 @@ ctest --output-on-failure -j "$jobs" "$@"
 
 configure() { # DIR ARGS...: configure quietly, show the log only on failure
   local dir="$1"; shift
-  cmake -S "$root" -B "$dir" "$@" > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
+  mkdir -p "$dir"
+  cmake -S "$root" -B "$dir" "$@" > "$dir/configure.log" 2>&1 || { cat "$dir/configure.log"; exit 1; }
 }
 
 echo "== Sanitizer build (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer)"
