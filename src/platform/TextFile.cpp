@@ -54,7 +54,15 @@ QString decode(const QByteArray& bytes)
     return decodeWindows1252(bytes);
 }
 
-QByteArray encode(const QString& text) { return text.toUtf8(); }
+QByteArray encode(const QString& text)
+{
+    // decode() drops a byte-order mark at the start, so a text that itself
+    // begins with U+FEFF (a name after a blank line) needs one of its own in
+    // front, or its first character is lost on the next read.
+    if (text.startsWith(QChar(0xFEFF)))
+        return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+    return text.toUtf8();
+}
 
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
