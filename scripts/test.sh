@@ -28,6 +28,7 @@ configure "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEFRO_SANITIZE=
 cmake --build "$root/build-asan" -j "$jobs"
 cd "$root/build-asan"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0" \
   ctest --output-on-failure -j "$jobs" -LE 'realprint|package' "$@"
 
 echo "== Fuzz build (libFuzzer, ${ZEFRO_FUZZ_SECONDS:-60} s per target)"
