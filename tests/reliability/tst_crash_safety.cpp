@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <set>
 
 using namespace zefro;
@@ -55,9 +56,13 @@ private slots:
         int between = 0;      // kills that fell between a pass's writes
         int checked = 0;      // records checked
         std::set<int> seen;
+        // The sequence number is kept in a 16-bit percent field (SEQ * 2), so
+        // it must stay below 16383: each run records at most that share of
+        // it, which a kill usually cuts short anyway.
+        const int kPerRun = std::max(1, 16000 / kills);
         for (int k = 0; k < kills; ++k) {
             QProcess p;
-            p.start(SESSION_RECORDER, {data, "0", QString::number(next), "1000000"});
+            p.start(SESSION_RECORDER, {data, "0", QString::number(next), QString::number(kPerRun)});
             QVERIFY(p.waitForStarted());
             // From the program's start-up into its passes: a pass takes a
             // millisecond or two, so most kills land inside one.
