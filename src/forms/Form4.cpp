@@ -3,7 +3,6 @@
 #include "shell/Program.h"
 
 #include <QEvent>
-#include <QShortcut>
 #include <algorithm>
 
 namespace zefro {
@@ -42,13 +41,9 @@ Form4::Form4(Program& program, QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, [this] { program_.endGraph(); });
     connect(Command2, &QPushButton::clicked, this, [this] { program_.PrintGraph(*this); });
 
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WindowShortcut);
-    esc->setObjectName(QStringLiteral("Esc"));
-    connect(esc, &QShortcut::activated, Command1, &QPushButton::click);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WindowShortcut);
-    f1->setObjectName(QStringLiteral("F1"));
-    connect(f1, &QShortcut::activated, this,
-            [this] { program_.ShowHelpContents(CMDialog2, QString::fromLatin1(kHelpKeyFile)); });
+    addKey(Qt::Key_Escape, QStringLiteral("Esc"), [this] { Command1->click(); });
+    addKey(Qt::Key_F1, QStringLiteral("F1"),
+           [this] { program_.ShowHelpContents(CMDialog2, QString::fromLatin1(kHelpKeyFile)); });
 
     finishLayout();
     layOut();

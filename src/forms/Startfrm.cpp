@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <algorithm>
 #include <QMenu>
-#include <QShortcut>
 
 namespace zefro {
 
@@ -77,13 +76,9 @@ Startfrm::Startfrm(Program& program, QWidget* parent)
     List1->viewport()->installEventFilter(this);
     List1->installEventFilter(this);
 
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WindowShortcut);
-    f1->setObjectName(QStringLiteral("F1"));
-    connect(f1, &QShortcut::activated, this,
-            [this] { program_.ShowHelpContents(CommonDialog1, QString::fromLatin1(kHelpKeyFile)); });
-    auto* f12 = new QShortcut(QKeySequence(Qt::Key_F12), this, nullptr, nullptr, Qt::WindowShortcut);
-    f12->setObjectName(QStringLiteral("F12"));
-    connect(f12, &QShortcut::activated, this, [this] { program_.PrintCurrentForm(*this); });
+    addKey(Qt::Key_F1, QStringLiteral("F1"),
+           [this] { program_.ShowHelpContents(CommonDialog1, QString::fromLatin1(kHelpKeyFile)); });
+    addKey(Qt::Key_F12, QStringLiteral("F12"), [this] { program_.PrintCurrentForm(*this); });
 
     finishLayout();
 }
