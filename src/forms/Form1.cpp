@@ -10,7 +10,6 @@
 
 #include <QMenu>
 #include <QPointer>
-#include <QShortcut>
 
 namespace zefro {
 
@@ -114,13 +113,9 @@ Form1::Form1(Program& program, QWidget* parent)
             [this] { program_.ShowHelpContents(CommonDialog1, program_.text.helpFilePath); });
     connect(exit, &QAction::triggered, this, [this] { program_.ConfirmQuit(); });
 
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WindowShortcut);
-    f1->setObjectName(QStringLiteral("F1"));
-    connect(f1, &QShortcut::activated, this,
-            [this] { program_.ShowHelpContents(CommonDialog1, QString::fromLatin1(kHelpKeyFile)); });
-    auto* f12 = new QShortcut(QKeySequence(Qt::Key_F12), this, nullptr, nullptr, Qt::WindowShortcut);
-    f12->setObjectName(QStringLiteral("F12"));
-    connect(f12, &QShortcut::activated, this, [this] { program_.PrintCurrentForm(*this); });
+    addKey(Qt::Key_F1, QStringLiteral("F1"),
+           [this] { program_.ShowHelpContents(CommonDialog1, QString::fromLatin1(kHelpKeyFile)); });
+    addKey(Qt::Key_F12, QStringLiteral("F12"), [this] { program_.PrintCurrentForm(*this); });
 
     finishLayout();
 }

@@ -2,7 +2,6 @@
 
 #include "shell/Program.h"
 
-#include <QShortcut>
 
 namespace zefro {
 
@@ -35,13 +34,9 @@ Form3::Form3(Program& program, QWidget* parent)
     connect(Panel3D3, &SSPanel::clicked, this, [this] { program_.PrintCertificate(*this); });
     connect(Panel3D1, &SSPanel::clicked, this, [this] { program_.askAnotherSession(); });
 
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WindowShortcut);
-    f1->setObjectName(QStringLiteral("F1"));
-    connect(f1, &QShortcut::activated, this,
-            [this] { program_.ShowHelpContents(CMDialog1, QString::fromLatin1(kHelpKeyFile)); });
-    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this, nullptr, nullptr, Qt::WindowShortcut);
-    f2->setObjectName(QStringLiteral("F2"));
-    connect(f2, &QShortcut::activated, this, [this] { program_.NamedPrint(*this); });
+    addKey(Qt::Key_F1, QStringLiteral("F1"),
+           [this] { program_.ShowHelpContents(CMDialog1, QString::fromLatin1(kHelpKeyFile)); });
+    addKey(Qt::Key_F2, QStringLiteral("F2"), [this] { program_.NamedPrint(*this); });
 
     finishLayout();
 }

@@ -2,7 +2,8 @@
 
 #include "shell/Program.h"
 
-#include <QShortcut>
+#include <QEvent>
+#include <algorithm>
 
 namespace zefro {
 
@@ -32,22 +33,44 @@ Form4::Form4(Program& program, QWidget* parent)
     QWidget* c = client();
     Command1 = button(c, "Command1", "END", twipRect(360, 6360, 1215, 375), QColor(0xFF, 0x00, 0x00));
     Command2 = button(c, "Command2", "PRINT", twipRect(7800, 6360, 1215, 375), QColor(0x00, 0x00, 0xFF));
-    Graph1 = new QWidget(c);
+    Graph1 = new QtGraph(c);
     Graph1->setObjectName(QStringLiteral("Graph1"));
     Graph1->setGeometry(twipRect(0, 0, 9375, 6255));
+    c->installEventFilter(this);
 
     connect(Command1, &QPushButton::clicked, this, [this] { program_.endGraph(); });
     connect(Command2, &QPushButton::clicked, this, [this] { program_.PrintGraph(*this); });
 
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WindowShortcut);
-    esc->setObjectName(QStringLiteral("Esc"));
-    connect(esc, &QShortcut::activated, Command1, &QPushButton::click);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WindowShortcut);
-    f1->setObjectName(QStringLiteral("F1"));
-    connect(f1, &QShortcut::activated, this,
-            [this] { program_.ShowHelpContents(CMDialog2, QString::fromLatin1(kHelpKeyFile)); });
+    addKey(Qt::Key_Escape, QStringLiteral("Esc"), [this] { Command1->click(); });
+    addKey(Qt::Key_F1, QStringLiteral("F1"),
+           [this] { program_.ShowHelpContents(CMDialog2, QString::fromLatin1(kHelpKeyFile)); });
 
     finishLayout();
+    layOut();
+}
+
+bool Form4::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == client() && event->type() == QEvent::Resize)
+        layOut();
+    return Form::eventFilter(watched, event);
+}
+
+// The designed margins kept at any size: the graph 8 pixels short of the
+// right edge and 44 of the bottom, the buttons 37 above the bottom, PRINT
+// 113 from the right.
+void Form4::layOut()
+{
+    const QSize s = client()->size();
+    const QRect end = twipRect(360, 6360, 1215, 375);
+    const QRect print = twipRect(7800, 6360, 1215, 375);
+    const QSize design(px(9495), px(6915));
+    const int buttonTop = std::max(0, s.height() - (design.height() - end.top()));
+    Command1->move(end.left(), buttonTop);
+    Command2->move(std::max(end.right() + 8, s.width() - (design.width() - print.left())), buttonTop);
+    const QRect graph = twipRect(0, 0, 9375, 6255);
+    Graph1->setGeometry(0, 0, std::max(0, s.width() - (design.width() - graph.width())),
+                        std::max(0, s.height() - (design.height() - graph.height())));
 }
 
 } // namespace zefro

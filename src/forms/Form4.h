@@ -1,5 +1,6 @@
 #pragma once
 #include "forms/FormKit.h"
+#include "platform/qt/QtGraph.h"
 #include "shell/core/HelpDialog.h"
 
 #include <QPushButton>
@@ -8,19 +9,25 @@ namespace zefro {
 
 class Program;
 
-// The progress graph form. Graph1 is the area the graph is drawn in.
+// The progress graph form. Graph1 fills the form above the buttons and
+// follows its size; the buttons keep to the bottom corners.
 class Form4 : public forms::Form {
     Q_OBJECT
 public:
     explicit Form4(Program& program, QWidget* parent = nullptr);
 
-    QWidget* Graph1;
+    QtGraph* Graph1;
     QPushButton* Command2;  // PRINT
     QPushButton* Command1;  // END; Esc presses it
     HelpDialog CMDialog2;   // help
     HelpDialog CMDialog1;   // printing
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void layOut();
+
     Program& program_;
 };
 

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -116,6 +117,13 @@ QAction* Form::addItem(QWidget* to, const QString& name, const QString& caption)
     action->setObjectName(name);
     to->addAction(action);
     return action;
+}
+
+void Form::addKey(Qt::Key key, const QString& name, std::function<void()> handler)
+{
+    auto* shortcut = new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WindowShortcut);
+    shortcut->setObjectName(name);
+    connect(shortcut, &QShortcut::activated, this, std::move(handler));
 }
 
 void Form::setBackground(const QColor& colour)

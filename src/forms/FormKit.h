@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <functional>
 
 class QMenu;
 class QAction;
@@ -60,6 +61,9 @@ public:
     QMenuBar* menuBar();
     QMenu* addMenu(const QString& name, const QString& caption);
     QAction* addItem(QWidget* to, const QString& name, const QString& caption);
+    // A key the form handles whatever control has the focus (F1, F2, F12,
+    // Esc), named NAME so tests can find it.
+    void addKey(Qt::Key key, const QString& name, std::function<void()> handler);
 
     void setBackground(const QColor& colour);
     QColor background() const;

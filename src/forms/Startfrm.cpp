@@ -3,8 +3,8 @@
 #include "shell/Program.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QMenu>
-#include <QShortcut>
 
 namespace zefro {
 
@@ -76,16 +76,61 @@ Startfrm::Startfrm(Program& program, QWidget* parent)
     List1->viewport()->installEventFilter(this);
     List1->installEventFilter(this);
 
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WindowShortcut);
-    f1->setObjectName(QStringLiteral("F1"));
-    connect(f1, &QShortcut::activated, this,
-            [this] { program_.ShowHelpContents(CommonDialog1, QString::fromLatin1(kHelpKeyFile)); });
-    auto* f12 = new QShortcut(QKeySequence(Qt::Key_F12), this, nullptr, nullptr, Qt::WindowShortcut);
-    f12->setObjectName(QStringLiteral("F12"));
-    connect(f12, &QShortcut::activated, this, [this] { program_.PrintCurrentForm(*this); });
+    addKey(Qt::Key_F1, QStringLiteral("F1"),
+           [this] { program_.ShowHelpContents(CommonDialog1, QString::fromLatin1(kHelpKeyFile)); });
+    addKey(Qt::Key_F12, QStringLiteral("F12"), [this] { program_.PrintCurrentForm(*this); });
 
     finishLayout();
 }
+
+void Startfrm::setTopThree(const QString& heading, const std::array<QString, 3>& rows)
+{
+    Label2->setText(heading);
+    Label* labels[3] = {Label3, Label4, Label5};
+    for (int i = 0; i < 3; ++i) {
+        Label* row = labels[i];
+        row->setText(rows[i]);
+        // A row grows with its text (name, result and date), far beyond the
+        // short design caption: it is centred under the heading instead of
+        // running off the picture's right edge, and kept inside the picture
+        // as far as it fits.
+        const int centre = Label2->geometry().center().x();
+        const int left = std::clamp(centre - row->width() / 2, 0, std::max(0, Picture1->width() - row->width()));
+        row->move(left, row->y());
+    }
+}
+
+void Startfrm::setEntries(const QStringList& names)
+{
+    List1->clear();
+    List1->addItems(names);
+}
+
+int Startfrm::highlighted() const
+{
+    // The list may hold a current row without a highlight (the focus frame
+    // it gets with the keyboard focus); only a highlighted entry counts.
+    const QListWidgetItem* item = List1->currentItem();
+    return item && item->isSelected() ? List1->currentRow() : -1;
+}
+
+QString Startfrm::highlightedText() const
+{
+    const int row = highlighted();
+    return row >= 0 ? List1->item(row)->text() : QString();
+}
+
+void Startfrm::setListVisible(bool visible) { List1->setVisible(visible); }
+
+void Startfrm::setNameBar(const QString& caption, Rgb background, Rgb text)
+{
+    setColours(*Label1, toColor(text), toColor(background));
+    Label1->setText(caption);
+}
+
+void Startfrm::setNameBarFontSize(int points) { setFontPoints(*Label1, points); }
+
+QString Startfrm::nameBarCaption() const { return Label1->text(); }
 
 bool Startfrm::eventFilter(QObject* watched, QEvent* event)
 {

@@ -1,8 +1,10 @@
 #pragma once
 #include "forms/FormKit.h"
 #include "shell/core/HelpDialog.h"
+#include "users/UsersView.h"
 
 #include <QListWidget>
+#include <array>
 
 class QAction;
 class QMenu;
@@ -15,8 +17,9 @@ class Program;
 QString levelCaption(int index);
 
 // The start form: welcome picture, the level's top three, the name bar and
-// the main menu.
-class Startfrm : public forms::Form {
+// the main menu. The user operations see its users list and name bar
+// through UsersView.
+class Startfrm : public forms::Form, public UsersView {
     Q_OBJECT
 public:
     explicit Startfrm(Program& program, QWidget* parent = nullptr);
@@ -44,6 +47,18 @@ public:
     QAction* Graph;
     QAction* User;
     QAction* exit;
+
+    // The top three: the heading in Label2, the rows in Label3..Label5.
+    void setTopThree(const QString& heading, const std::array<QString, 3>& rows);
+
+    // UsersView: List1 and Label1.
+    void setEntries(const QStringList& names) override;
+    int highlighted() const override;
+    QString highlightedText() const override;
+    void setListVisible(bool visible) override;
+    void setNameBar(const QString& caption, Rgb background, Rgb text) override;
+    void setNameBarFontSize(int points) override;
+    QString nameBarCaption() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

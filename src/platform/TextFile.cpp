@@ -3,9 +3,15 @@
 #include "platform/DataFolder.h"
 
 #include <QFile>
-#include <QLockFile>
+#include <QThread>
 #include <QSaveFile>
 #include <QStringDecoder>
+
+#include <QElapsedTimer>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace zefro::textfile {
 
@@ -48,7 +54,15 @@ QString decode(const QByteArray& bytes)
     return decodeWindows1252(bytes);
 }
 
-QByteArray encode(const QString& text) { return text.toUtf8(); }
+QByteArray encode(const QString& text)
+{
+    // decode() drops a byte-order mark at the start, so a text that itself
+    // begins with U+FEFF (a name after a blank line) needs one of its own in
+    // front, or its first character is lost on the next read.
+    if (text.startsWith(QChar(0xFEFF)))
+        return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+    return text.toUtf8();
+}
 
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
@@ -81,16 +95,30 @@ namespace zefro {
 
 DataLock::DataLock(const DataFolder& folder)
 {
-    const QString path = folder.dataFile(QStringLiteral(".zef1.lock"));
-    lock_ = std::make_unique<QLockFile>(path);
-    // A copy of the program holds the lock for milliseconds; one that died
-    // holding it leaves a stale lock, which QLockFile takes over.
-    lock_->setStaleLockTime(10000);
-    lock_->tryLock(10000);
+    // An advisory lock on a file that stays in place: the kernel drops it when
+    // its holder ends, even by a crash, so there is no stale lock to detect,
+    // and taking it costs no write to the disk.
+    const QByteArray path = QFile::encodeName(folder.dataFile(QStringLiteral(".zef1.lock")));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    // Another copy holds it for milliseconds; give up after ten seconds.
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || waited.elapsed() > 10000) {
+            ::close(fd);
+            return;
+        }
+        QThread::msleep(2);
+    }
+    fd_ = fd;
 }
 
-DataLock::~DataLock() = default;
-
-bool DataLock::isLocked() const { return lock_->isLocked(); }
+DataLock::~DataLock()
+{
+    if (fd_ >= 0)
+        ::close(fd_); // closing releases the lock
+}
 
 } // namespace zefro

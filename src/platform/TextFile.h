@@ -1,10 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
-#include <memory>
 #include <optional>
-
-class QLockFile;
 
 namespace zefro {
 
@@ -29,17 +26,18 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
 } // namespace textfile
 
 // Held across a read-modify-write of a data file, so that two copies of the
-// program sharing a data folder never lose each other's records.
+// program sharing a data folder never lose each other's records. Not
+// recursive: take it once per operation.
 class DataLock {
 public:
     explicit DataLock(const DataFolder& folder);
     ~DataLock();
     DataLock(const DataLock&) = delete;
     DataLock& operator=(const DataLock&) = delete;
-    bool isLocked() const;
+    bool isLocked() const { return fd_ >= 0; }
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    int fd_ = -1;
 };
 
 } // namespace zefro

@@ -302,6 +302,13 @@ TopThreeOutcome TopThreePass(const DataFolder& data, int level, const QString& t
         return out;
     }
     out.wrote = true;
+    // Without the lock another copy may be rewriting the file right now;
+    // writing over it could drop the row it adds.
+    if (!lock.isLocked()) {
+        out.saved = false;
+        out.error = QStringLiteral("the data folder could not be locked");
+        return out;
+    }
     out.saved = textfile::writeAtomically(path, bytes, &out.error);
     if (out.saved) {
         out.rows = rows;

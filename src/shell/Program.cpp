@@ -11,6 +11,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Prompter.h"
 #include "platform/RandomSource.h"
+#include "users/History.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -193,8 +194,9 @@ AboutBox* Program::openAboutBox()
 
 void Program::setHistoryPath()
 {
-    if (session.level >= 1 && session.level <= 4)
-        session.historyPath = QString::fromLatin1(kDataFolderDos) + user.currentStems[session.level - 1];
+    // The local path the history pass itself reads and writes; empty when the
+    // user's stem of the level may not be used as a file name.
+    session.historyPath = HistoryPathFor(user, session.level, platform_.data);
 }
 
 void Program::runSession()

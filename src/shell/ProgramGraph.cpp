@@ -1,9 +1,83 @@
 // The progress graph of the graph form.
+#include "shell/ProgramGraph.h"
+
+#include "forms/Form4.h"
+#include "platform/Graph.h"
+#include "platform/Numbers.h"
+#include "platform/Prompter.h"
+#include "results/Certificate.h"
+#include "results/TopThree.h"
 #include "shell/Program.h"
 
 namespace zefro {
 
-void Program::BuildProgressGraph(Form4&) {}
-void Program::PrintGraph(Form4&) {}
+QString ProgressGraphTitle(const QString& name, const QString& start, const QString& last)
+{
+    return name + QStringLiteral("  The period from ") + start + QStringLiteral(" to ") + last;
+}
+
+QString ProgressGraphBottomTitle(const HistoryRecord& best, int level)
+{
+    return QStringLiteral("Yor highest score is ") + QString::number(best.percent) + QStringLiteral(" %") +
+           QStringLiteral(" with an average time of ") + num::fixed2(best.seconds) + QStringLiteral(" second(s).") +
+           QStringLiteral(" LEVEL ") + QString::number(level);
+}
+
+ProgressGraphOutcome DrawProgressGraph(Graph& graph, const HistoryContext& cx)
+{
+    ProgressGraphOutcome out;
+    graph.setNumSets(2);
+    graph.setAutoInc(1);
+    graph.setGraphType(Graph::kLineGraph);
+    graph.setNumPoints(kHistoryLimit);
+
+    const CurrentUser& user = cx.user;
+    out.hasUser = !user.currentUserName.isEmpty() || user.currentStems != std::array<QString, 4>{};
+    if (out.hasUser) {
+        out.pass = HistoryPass(HistoryMode::View, cx, [&graph, &out](int n, qint16 percent, float seconds) {
+            graph.setThisSet(1);
+            graph.setThisPoint(n);
+            graph.setGraphData(percent);
+            graph.setThisSet(2);
+            graph.setThisPoint(n);
+            graph.setGraphData(seconds);
+            out.points = n;
+        });
+        if (out.points > 0)
+            graph.setGraphTitle(ProgressGraphTitle(user.currentUserName, out.pass.startDate, out.pass.lastDate));
+        else
+            graph.setGraphTitle(user.currentUserName + QString::fromLatin1(kNoHistoryGraphTitle));
+        graph.setFontSize(100);
+        graph.setBottomTitle(out.points > 0 ? ProgressGraphBottomTitle(out.pass.best, cx.session.level) : QString());
+    } else {
+        graph.setGraphTitle(QString::fromLatin1(kNoPupilGraphTitle));
+        graph.setFontSize(100);
+        graph.setBottomTitle(QString());
+    }
+    graph.setNumPoints(out.points);
+    graph.setDrawMode(Graph::Draw);
+    graph.setDrawMode(Graph::CopyToClipboard);
+    return out;
+}
+
+void Program::BuildProgressGraph(Form4& form)
+{
+    form.setWindowTitle(text.titleText);
+    const ProgressGraphOutcome out =
+        DrawProgressGraph(*form.Graph1, HistoryContext{session, result, user, platform_, text.titleText});
+    // The level's top three is made sure of, as the start form does; with
+    // no pupil nothing is written at all.
+    if (out.hasUser && session.level >= 1 && session.level <= 4)
+        EnsureTopThree(platform_, text.titleText, session.level);
+}
+
+void Program::PrintGraph(Form4& form)
+{
+    // A cancelled dialog prints nothing.
+    if (!form.Graph1->choosePrinter())
+        return;
+    if (!form.Graph1->setDrawMode(Graph::Print))
+        platform_.prompter.message(kPrintFailedText, text.titleText, Buttons::Ok, Icon::None);
+}
 
 } // namespace zefro

@@ -2,13 +2,87 @@
 // printing of the windows.
 #include "shell/Program.h"
 
+#include "forms/Form3.h"
+#include "forms/Startfrm.h"
+#include "results/Certificate.h"
+#include "results/TopThree.h"
+#include "users/History.h"
+
 namespace zefro {
 
-void Program::UpdateTopThree() {}
-void Program::ShowTopThree() {}
-void Program::LoadCertificate(Form3&) {}
-void Program::NamedPrint(Form3&) {}
-void Program::PrintCertificate(Form3&) {}
-void Program::PrintCurrentForm(QWidget&) {}
+void Program::UpdateTopThree()
+{
+    // The start form's pass only makes sure the level's file is there and
+    // whole: offering the empty pending result of a fresh start (0 %, 0 s)
+    // would push a phantom row for the current user into the list. Sessions
+    // reach the list when the certificate loads.
+    EnsureTopThree(platform_, text.titleText, session.level);
+}
+
+void Program::ShowTopThree()
+{
+    Startfrm* form = startForm();
+    if (!form)
+        return;
+    const TopThreeDisplay d = zefro::ShowTopThree(platform_, session.level);
+    form->setTopThree(d.heading, d.lines);
+}
+
+void Program::LoadCertificate(Form3& form)
+{
+    const CertificateTexts t = zefro::LoadCertificate(session, result, platform_.clock, platform_.random,
+                                                      user.currentUserName, text.titleText);
+    form.setBackground(forms::toColor(t.background));
+    form.Panel3D9->setCaption(t.resultLine);
+    form.Panel3D2->setCaption(t.gradeLetter);
+    form.Panel3D7->setCaption(t.nameLine);
+    form.Panel3D8->setCaption(t.timeLine);
+    form.Panel3D6->setCaption(t.countLine);
+    form.Panel3D4->setCaption(t.dateLine);
+    form.Panel3D5->setCaption(t.topLine);
+
+    // Everything is recorded now: nothing chosen on the certificate later
+    // (a typed name, printing, ending the program) changes the records.
+    RecordSession(HistoryContext{session, result, user, platform_, text.titleText});
+    zefro::UpdateTopThree(platform_, text.titleText, session.level, user.currentUserName, result);
+}
+
+namespace {
+
+// The end of both print paths: the printout shows no buttons, and they stay
+// hidden, since only the question is left to answer.
+void printAndAsk(Program& program, Form3& form)
+{
+    form.Panel3D1->hide();
+    form.Panel3D3->hide();
+    form.repaint();
+    PrintFormOrTell(program.platform().printer, form, program.platform().prompter, program.text.titleText);
+    program.askAnotherSession();
+}
+
+} // namespace
+
+void Program::NamedPrint(Form3& form)
+{
+    const QString name = AskCertificateName(platform_.prompter);
+    if (name.isEmpty())
+        return;
+    // For this printout only: the records keep currentUserName.
+    form.Panel3D7->setCaption(name);
+    printAndAsk(*this, form);
+}
+
+void Program::PrintCertificate(Form3& form)
+{
+    form.Panel3D7->setCaption(user.currentUserName);
+    printAndAsk(*this, form);
+}
+
+void Program::PrintCurrentForm(QWidget& form)
+{
+    // The buzz says the key was taken, with the sound on or off.
+    WrongAnswerSound();
+    PrintFormOrTell(platform_.printer, form, platform_.prompter, text.titleText);
+}
 
 } // namespace zefro

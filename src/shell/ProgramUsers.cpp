@@ -2,12 +2,53 @@
 // the users list.
 #include "shell/Program.h"
 
+#include "forms/Startfrm.h"
+#include "users/UserOperations.h"
+
 namespace zefro {
 
-void Program::LoadUsers() {}
-void Program::ShowUsersList() {}
-void Program::SelectUser() {}
-void Program::AddUser() {}
-void Program::DeleteUser(int) {}
+namespace {
+
+// The operations work on the start form's controls, which live only while
+// it is open; each handler gets its own set over the open form. Their
+// request flags and warnings last one handler, so nothing is lost.
+template <class F> void withUserOperations(Program& program, F&& run)
+{
+    Startfrm* form = program.startForm();
+    if (!form)
+        return;
+    UserOperations ops(program.platform(), program.user, program.session.level, program.text.titleText, *form);
+    run(ops);
+}
+
+} // namespace
+
+void Program::LoadUsers()
+{
+    withUserOperations(*this, [](UserOperations& ops) { ops.LoadUsers(); });
+}
+
+void Program::ShowUsersList()
+{
+    withUserOperations(*this, [](UserOperations& ops) { ops.ShowUsersList(); });
+}
+
+void Program::SelectUser()
+{
+    withUserOperations(*this, [](UserOperations& ops) { ops.SelectUser(); });
+}
+
+void Program::AddUser()
+{
+    withUserOperations(*this, [](UserOperations& ops) { ops.AddUser(); });
+}
+
+void Program::DeleteUser(int key)
+{
+    // The list reports Qt key codes; only Delete is the old key code 46
+    // (Qt's 46 is the full stop, which must not delete anyone).
+    const int keyCode = key == Qt::Key_Delete ? kDeleteKey : 0;
+    withUserOperations(*this, [keyCode](UserOperations& ops) { ops.DeleteUser(keyCode); });
+}
 
 } // namespace zefro

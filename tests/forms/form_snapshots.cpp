@@ -1,5 +1,5 @@
-// Draws the start form, the drill form after a right choice and the about
-// box into PNG files, for the documentation: form_snapshots <folder>.
+// Draws the drill form after a right choice and the about box into PNG
+// files, for the documentation: form_snapshots <folder>.
 #include "TestProgram.h"
 #include "forms/AboutBox.h"
 #include "forms/Form1.h"
@@ -23,8 +23,8 @@ int main(int argc, char* argv[])
     DataFolder usual(QDir::homePath() + "/.local/share/zef1", QDir::homePath() + "/.local/share/zef1");
     RecordingProgram program(
         Platform{fx.clock, fx.random, fx.prompter, usual, fx.tones, fx.media, fx.printer, fx.help});
+    // The start form with pupils and a top three is drawn by records_snapshots.
     program.start();
-    program.startForm()->grab().save(out + "/start-form.png");
     program.openAboutBox()->grab().save(out + "/about-box.png");
 
     fx.prompter.replies = {"20"};

@@ -29,9 +29,26 @@ for group in "${groups[@]}"; do
   [ "$found" -eq 1 ] || { echo "unknown dependency: $group"; status=1; }
 done
 
-dpkg-deb -x "$deb" "$work/root"
+# On CI (root, CI=true) the package is really installed with dpkg, started
+# from /usr/bin and removed again; elsewhere it is only unpacked, so that
+# running the tests never changes a developer's system.
+installed=0
+if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ] && ! dpkg-query -W zefro1 >/dev/null 2>&1; then
+  dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; exit 1; }
+  installed=1
+  exe=/usr/bin/zefro1
+else
+  dpkg-deb -x "$deb" "$work/root"
+  exe="$work/root/usr/bin/zefro1"
+fi
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ "$installed" -eq 1 ] && dpkg -r zefro1 >/dev/null 2>&1
+  rm -rf "$work"
+}
+echo "starting $exe"
 export ZEFRO_DATA_DIR="$work/data"
-"$work/root/usr/bin/zefro1" >"$work/app.log" 2>&1 &
+"$exe" >"$work/app.log" 2>&1 &
 app_pid=$!
 for _ in $(seq 1 100); do
   if xwininfo -root -tree 2>/dev/null | grep -q '"ZEFRO #1"'; then

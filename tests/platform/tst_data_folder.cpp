@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QElapsedTimer>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <QTest>
 
 using namespace zefro;
@@ -103,14 +106,28 @@ private slots:
     void lockIsExclusiveWhileHeld()
     {
         test::TempDataFolder t;
+        const QByteArray path = QFile::encodeName(t.folder.dataRoot() + "/.zef1.lock");
+        auto othersCanLock = [&] {
+            const int fd = ::open(path.constData(), O_RDWR | O_CREAT, 0666);
+            const bool ok = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            if (fd >= 0)
+                ::close(fd);
+            return ok;
+        };
         {
             DataLock first(t.folder);
             QVERIFY(first.isLocked());
-            QLockFile second(t.folder.dataRoot() + "/.zef1.lock");
-            QVERIFY(!second.tryLock(0));
+            QVERIFY(!othersCanLock());
         }
-        QLockFile after(t.folder.dataRoot() + "/.zef1.lock");
-        QVERIFY(after.tryLock(0));
+        QVERIFY(othersCanLock());
+        // A folder where the lock file cannot be made gives no lock, at once.
+        test::TempDataFolder bad;
+        QVERIFY(textfile::writeAtomically(bad.dir.path() + "/file", "x"));
+        DataFolder inFile(bad.dir.path() + "/file/data", bad.dir.path());
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!DataLock(inFile).isLocked());
+        QVERIFY(timer.elapsed() < 1000);
     }
 };
 

@@ -290,6 +290,24 @@ private slots:
         QCOMPARE(QDir(fx.data.folder.dataRoot()).entryList({"TTuse1.dat*"}, QDir::Files),
                  QStringList{"TTuse1.dat"});
     }
+
+    // Another copy holding the data lock past the wait: the file is left to
+    // it rather than written over, and the pupil is told.
+    void lockHeldElsewhereWritesNothing()
+    {
+        FakePlatform fx;
+        const QString path = fx.data.file("TTuse1.dat");
+        QDir().mkpath(fx.data.folder.dataRoot());
+        const QByteArray stored = rows({"Cy,90,2.5,d1", "Di,80,4,d2", "Ed,70,4,d3"});
+        writeFile(path, stored);
+        const DataLock other(fx.data.folder);
+        QVERIFY(other.isLocked());
+        PendingResult pending{85, 3.0f, kToday};
+        QVERIFY(!UpdateTopThree(fx.platform(), "ZEFRO #1", 1, "Ann", pending));
+        QCOMPARE(fileBytes(path), stored);
+        QCOMPARE(fx.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(fx.prompter.shown[0].title, QString("ZEFRO #1"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTopThree)

@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(program->startForm(), nullptr);
         QCOMPARE(lastPrompt().text, QString("Please enter the total number of questions that you want to do, from 1 to 50."));
         QCOMPARE(program->session.questionTotal, 3.0);
-        QCOMPARE(program->session.historyPath, QString("c:\\zef1\\H-ann"));
+        QCOMPARE(program->session.historyPath, fx->data.file("H-ann"));
         QCOMPARE(program->session.startTime, 9 * 3600 / 86400.0);
         QCOMPARE(child<QLabel>(drill, "Label1")->text(), QString("37"));
         QCOMPARE(child<QLabel>(drill, "Label2")->text(), QString("92"));
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(program->startForm(), nullptr);
         QCOMPARE(program->session.level, qint16(4));
         QCOMPARE(program->session.soundOn, qint16(1));
-        QCOMPARE(program->session.historyPath, QString("c:\\zef1\\T-ann"));
+        QCOMPARE(program->session.historyPath, fx->data.file("T-ann"));
         QCOMPARE(program->session.startTime, (9 * 3600 + 30 * 60) / 86400.0);
         QCOMPARE(program->session.lowerBound, qint16(-9));
         QCOMPARE(program->take(), (QStringList{"LoadUsers", "UpdateTopThree", "ShowTopThree"}));

@@ -22,8 +22,10 @@ using namespace zefro;
 // them all in that order would have left it.
 class TestHistoryTwoCopies : public QObject {
     Q_OBJECT
-private slots:
-    void noSessionIsLost()
+
+    // One run of both copies; every check but the interleaving. Returns how
+    // often the chain passed from one copy to the other.
+    void runCopies(int& switches)
     {
         constexpr int kCount = 200;
         QTemporaryDir tmp;
@@ -64,16 +66,13 @@ private slots:
         }
 
         QList<int> chain;
-        int switches = 0;
+        switches = 0;
         for (int cur = 0; successor.contains(cur); cur = successor[cur]) {
             chain << successor[cur];
             if (chain.size() > 1 && chain.last() / 1000 != chain[chain.size() - 2] / 1000)
                 ++switches;
         }
         QCOMPARE(chain.size(), 2 * kCount);
-        // The copies really took turns; had one run before the other, the
-        // lock would not have been tried.
-        QVERIFY2(switches >= 2, qPrintable(QString("only %1 switches").arg(switches)));
 
         QFile file(data + "/M1");
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -88,7 +87,25 @@ private slots:
                                          QString("p%1-%2").arg(pass / 1000).arg(pass % 1000)};
             QCOMPARE(c.sessions[std::size_t(k)], expected);
         }
-        qInfo("%d turns between the copies", switches);
+    }
+
+private slots:
+    void noSessionIsLost()
+    {
+        // The copies must really take turns, or the lock was never tried; on
+        // a busy machine one copy can finish before the other gets going, so
+        // such a run proves nothing and is tried again.
+        int switches = 0;
+        for (int attempt = 1; attempt <= 5; ++attempt) {
+            switches = 0;
+            runCopies(switches);
+            if (QTest::currentTestFailed())
+                return;
+            qInfo("attempt %d: %d turns between the copies", attempt, switches);
+            if (switches >= 2)
+                return;
+        }
+        QFAIL(qPrintable(QString("the copies never took turns (%1 switches)").arg(switches)));
     }
 };
 

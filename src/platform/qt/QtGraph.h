@@ -1,0 +1,93 @@
+#pragma once
+#include "platform/Graph.h"
+
+#include <QColor>
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QLabel;
+class QChart;
+class QChartView;
+class QValueAxis;
+
+namespace zefro {
+
+// How the sets are shown: set 1 on the left axis, whose range is fixed,
+// every other set on a right axis of its own scaled to its values, and
+// the points numbered along the bottom.
+struct GraphLook {
+    QStringList setNames{QStringLiteral("Percent"), QStringLiteral("Seconds per question")};
+    std::vector<QColor> setColours{QColor(0x1f, 0x5f, 0xbf), QColor(0xd9, 0x5f, 0x0e)};
+    QString leftAxisTitle = QStringLiteral("Percent");
+    double leftMin = 0;
+    double leftMax = 100;
+    QString rightAxisTitle = QStringLiteral("Seconds per question");
+    QString pointAxisTitle = QStringLiteral("Session");
+};
+
+// The graph drawn with Qt Charts: a line series per set over the point
+// numbers, markers on every point (so that a lone point shows), a legend,
+// the graph title above and the bottom title under the chart.
+//
+// FontSize is read as a percentage of the normal text size: 100 draws the
+// title at 12 points and the bottom title at 10 points, 150 at 18 and 15;
+// it is kept between 50 and 300.
+//
+// Draw shows the settings as they stand; nothing changes on the screen
+// between two Draws. CopyToClipboard puts the image of the graph (title,
+// chart and bottom title) on the clipboard. Print lays it on one page of the
+// printer chosen by choosePrinter, or else of the default printer.
+class QtGraph final : public QWidget, public Graph {
+    Q_OBJECT
+public:
+    // Shows the print dialog for PRINTER; true when the user chose to print.
+    using PrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
+
+    explicit QtGraph(QWidget* parent = nullptr, GraphLook look = {});
+    ~QtGraph() override;
+
+    // Replaces Qt's print dialog (the tests choose a PDF file here).
+    void setPrintDialog(PrintDialog dialog) { dialog_ = std::move(dialog); }
+
+    bool choosePrinter() override;
+
+    // The graph as it is drawn, SCALE times the size on the screen.
+    QImage picture(qreal scale = 1) const;
+
+    QChart* chart() const { return chart_; }
+    QLabel* bottomTitleLabel() const { return bottom_; }
+    QValueAxis* pointAxis() const { return xAxis_; }
+    QValueAxis* leftAxis() const { return leftAxis_; }
+    QValueAxis* rightAxis() const { return rightAxis_; }
+
+protected:
+    bool perform(int mode) override;
+
+private:
+    void draw();
+    bool print();
+
+    GraphLook look_;
+    QChartView* view_ = nullptr;
+    QChart* chart_ = nullptr;
+    QLabel* bottom_ = nullptr;
+    QValueAxis* xAxis_ = nullptr;
+    QValueAxis* leftAxis_ = nullptr;
+    QValueAxis* rightAxis_ = nullptr;
+    PrintDialog dialog_;
+    std::unique_ptr<QPrinter> chosen_;
+};
+
+// TITLE as the chart's rich-text title shows it: as typed, blanks kept.
+QString ChartTitleMarkup(const QString& title);
+
+// "Nice" top of an axis that starts at 0 and has five steps: the least
+// 5 x step at or above TOP, step 1, 2, 2.5, 3, 4, 5, 6 or 8 times a power
+// of ten; 5 when TOP is not above 0.
+double NiceAxisTop(double top);
+
+} // namespace zefro

@@ -1,0 +1,52 @@
+#pragma once
+#include "TestProgram.h"
+
+#include <QFile>
+#include <QDir>
+
+namespace zefro::test {
+
+// The real program, its user and results operations included, with the
+// sounds only noted: the reward tunes draw from the random source, and the
+// scripted draws here are the records' own.
+class RecordsProgram : public Program {
+public:
+    using Program::Program;
+
+    void WrongAnswerSound() override { noteSound("WrongAnswerSound"); }
+    void PlayRewardTune() override { noteSound("PlayRewardTune"); }
+    void PlayMediaFile(const QString& path) override { noteSound("PlayMediaFile " + path); }
+
+    QStringList sounds;
+    // Called with each sound as it is asked for.
+    std::function<void(const QString&)> onSound;
+
+private:
+    void noteSound(const QString& s)
+    {
+        sounds << s;
+        if (onSound)
+            onSound(s);
+    }
+};
+
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+inline bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The draws that give the name bar palette colours BACKGROUND and TEXT.
+inline void pushNameBar(ScriptedRandom& r, int background, int text)
+{
+    r.push({pick(background, 15), pick(text, 15)});
+}
+
+} // namespace zefro::test

@@ -1,0 +1,347 @@
+// The pupils and their records through the whole program: first start, a new
+// pupil, a session, its certificate, history and top three, then selecting
+// and deleting pupils on the start form; every file compared byte for byte.
+#include "RecordsTest.h"
+#include "forms/Form1.h"
+#include "forms/Form3.h"
+#include "forms/Startfrm.h"
+
+#include <QListWidget>
+#include <QSignalSpy>
+#include <memory>
+
+using namespace zefro;
+using namespace zefro::test;
+
+namespace {
+
+const QByteArray kDate = "22/12/2026";
+const QByteArray kPlaceholderLine = " 0            " " 0            " " 0            " + kDate + "\r\n";
+const QByteArray kPlaceholderFile = kPlaceholderLine + kPlaceholderLine + kPlaceholderLine;
+const QByteArray kDefaultUsers = "No name,M-notreg,H-notreg,B-notreg,T-notreg\r\n";
+const QByteArray kAnnStems = "M2499999.75, H2499999.75, B2499999.75, T2499999.75";
+
+} // namespace
+
+class TestRecords : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakePlatform> fx;
+    std::unique_ptr<RecordsProgram> program;
+
+    QString file(const char* name) { return fx->data.file(QString::fromLatin1(name)); }
+    // The data files, less the lock file that stays in the folder.
+    QStringList dataFiles()
+    {
+        QStringList files = QDir(fx->data.folder.dataRoot()).entryList(QDir::Files | QDir::Hidden);
+        files.removeAll(".zef1.lock");
+        return files;
+    }
+
+    Startfrm* start() { return program->startForm(); }
+    QListWidget* list() { return child<QListWidget>(start(), "List1"); }
+    QLabel* label(const char* name) { return child<QLabel>(start(), name); }
+
+    // A click (or a double click: press, release, double click) on an
+    // entry of the users list.
+    bool clickEntry(int row, bool twice)
+    {
+        QListWidget* l = list();
+        if (!l || !l->isVisible() || row >= l->count())
+            return false;
+        l->scrollToItem(l->item(row));
+        const QPoint at = l->visualItemRect(l->item(row)).center();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
+        if (twice)
+            QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+        return true;
+    }
+    QStringList entries()
+    {
+        QStringList out;
+        for (int i = 0; i < list()->count(); ++i)
+            out << list()->item(i)->text();
+        return out;
+    }
+    // "caption, text colour on background colour" as palette indexes.
+    QString nameBar()
+    {
+        QLabel* bar = label("Label1");
+        auto index = [](const QColor& c) {
+            for (int i = 0; i < 16; ++i)
+                if (forms::paletteQColor(i) == c)
+                    return QString::number(i);
+            return c.name();
+        };
+        return QStringLiteral("%1, %2 on %3")
+            .arg(bar->text(), index(bar->palette().color(QPalette::WindowText)),
+                 index(bar->palette().color(QPalette::Window)));
+    }
+
+private slots:
+    void initTestCase() { forms::installFontSubstitutions(); }
+    void init()
+    {
+        fx = std::make_unique<FakePlatform>();
+        program = std::make_unique<RecordsProgram>(fx->platform());
+    }
+    void cleanup()
+    {
+        program.reset();
+        fx.reset();
+    }
+
+    void firstStartToDeletedPupils()
+    {
+        // ---- First start: the default user list and level 1's placeholders.
+        pushNameBar(fx->random, 1, 14);
+        program->start();
+        QCOMPARE(fileBytes(file("users.dat")), kDefaultUsers);
+        QCOMPARE(kDefaultUsers.size(), 45);
+        QCOMPARE(fileBytes(file("TTuse1.dat")), kPlaceholderFile);
+        QCOMPARE(dataFiles(), (QStringList{"TTuse1.dat", "users.dat"}));
+        QCOMPARE(entries(), QStringList{"No name"});
+        QVERIFY(list()->isVisible());
+        QCOMPARE(nameBar(), QString("No name, 14 on 1"));
+        QCOMPARE(label("Label2")->text(), QString("TOP THREE USERS LEVEL #1"));
+        for (const char* row : {"Label3", "Label4", "Label5"})
+            QCOMPARE(label(row)->text(), QString("0, 0%, .00 second(s), DATE: 22/12/2026"));
+        QVERIFY(fx->prompter.shown.empty());
+
+        // ---- A new pupil: N from the draw 0.25, 2499999.75.
+        fx->prompter.replies = {"Ann"};
+        fx->random.push(0.25f);
+        pushNameBar(fx->random, 2, 14);
+        trigger(start(), "User");
+        QCOMPARE(fx->prompter.shown.back().text,
+                 QString(" Are you a new user? If so, please enter your full name."));
+        QCOMPARE(fx->prompter.shown.back().title, QString("ZEFRO #1"));
+        QCOMPARE(fileBytes(file("users.dat")),
+                 "No name, M-notreg,  H-notreg, B-notreg, T-notreg\r"
+                 "Ann, M2499999.75, H2499999.75, B2499999.75,T2499999.75\r");
+        QCOMPARE(entries(), (QStringList{"No name", "Ann"}));
+        QCOMPARE(nameBar(), QString("Ann, 14 on 2"));
+        QCOMPARE(program->user.currentUserName, QString("Ann"));
+
+        // ---- Level 2, then a session of three questions, two right first.
+        trigger(start(), "LEVEL_2");
+        QCOMPARE(fileBytes(file("TTuse2.dat")), kPlaceholderFile);
+        fx->clock.setTime(9, 0, 0);
+        fx->prompter.replies = {"3"};
+        pushQuestion(fx->random, 2, 55, 37, 0);  // 92 on A
+        trigger(start(), "Run");
+        QCOMPARE(program->session.historyPath, file("H2499999.75"));
+        Form1* drill = program->drillForm();
+        QVERIFY(drill);
+        auto press = [&](const char* button) {
+            QTest::mouseClick(child<forms::SSCommand>(program->drillForm(), button), Qt::LeftButton);
+        };
+        fx->random.push(0.5f);
+        press("Command3D1");                     // right
+        pushQuestion(fx->random, 2, 20, 30, 3);  // 50 on B
+        press("Command3D5");
+        fx->random.push(0.5f);
+        press("Command3D2");                     // right
+        pushQuestion(fx->random, 2, 11, 11, 0);  // 22 on A
+        press("Command3D5");
+        press("Command3D3");                     // wrong
+        fx->clock.setTime(9, 1, 5);
+        fx->random.push({0.2f, 0.4f, 0.6f});     // the certificate's colour
+        press("Command3D5");
+
+        Form3* cert = program->certificateForm();
+        QVERIFY(cert && cert->isVisible());
+        QCOMPARE(program->drillForm(), nullptr);
+        auto panel = [&](const char* name) { return child<forms::SSPanel>(cert, name)->caption(); };
+        QCOMPARE(cert->background(), QColor(51, 102, 153));
+        QCOMPARE(panel("Panel3D9"), QString("YOU MADE 67%, YOUR GRADE IS:"));
+        QCOMPARE(panel("Panel3D2"), QString("D"));
+        QCOMPARE(panel("Panel3D7"), QString("Ann"));
+        QCOMPARE(panel("Panel3D8"), QString("TOTAL TIME ELAPSED : 00:01:05"));
+        QCOMPARE(panel("Panel3D6"), QString("TOTAL NUMBER OF QUESTION : 3"));
+        QCOMPARE(panel("Panel3D4"), QString("TODAY'S DATE : 22/12/2026"));
+        QCOMPARE(panel("Panel3D5"), QString("ZEFRO #1 LEVEL 2"));
+
+        // Recorded at load: 2 of 3 is kept as 66, 65 s over 3 questions.
+        const QByteArray session = "66,21.66667," + kDate + "\r";
+        QCOMPARE(fileBytes(file("H2499999.75")), session + "0,0," + kDate + "\r" + session + "\r\r\n");
+        const QByteArray annTop = "Ann,66,21.66667," + kDate + "\r0,0,0," + kDate + "\r0,0,0," + kDate + "\r\r\n";
+        QCOMPARE(fileBytes(file("TTuse2.dat")), annTop);
+        QCOMPARE(fileBytes(file("TTuse1.dat")), kPlaceholderFile);
+        // The row that fell off waits in the pending result.
+        QCOMPARE(program->result.resultPercent, qint16(0));
+        QCOMPARE(program->result.resultSeconds, 0.0f);
+
+        // ---- NEXT, Yes: Ann heads level 2 on the start form.
+        fx->prompter.answers = {Answer::Yes};
+        pushNameBar(fx->random, 3, 0);
+        QTest::mouseClick(child<forms::SSPanel>(cert, "Panel3D1"), Qt::LeftButton);
+        QCOMPARE(fx->prompter.shown.back().text, QString("Do you want to run another session?"));
+        flushDeletes();
+        QCOMPARE(program->certificateForm(), nullptr);
+        QVERIFY(start());
+        QCOMPARE(label("Label2")->text(), QString("TOP THREE USERS LEVEL #2"));
+        QCOMPARE(label("Label3")->text(), QString("Ann, 66%, 21.67 second(s), DATE: 22/12/2026"));
+        QCOMPARE(label("Label4")->text(), QString("0, 0%, .00 second(s), DATE: 22/12/2026"));
+        QCOMPARE(nameBar(), QString("Ann, 0 on 3"));
+
+        // Another load of the start form offers nothing new.
+        program->closeStartForm();
+        flushDeletes();
+        pushNameBar(fx->random, 4, 11);
+        program->openStartForm();
+        QCOMPARE(fileBytes(file("TTuse2.dat")), annTop);
+        QCOMPARE(label("Label3")->text(), QString("Ann, 66%, 21.67 second(s), DATE: 22/12/2026"));
+
+        // ---- Selecting: No name moves to the end, then Ann again.
+        QTest::mouseDClick(label("Label1"), Qt::LeftButton);
+        pushNameBar(fx->random, 5, 6);
+        QVERIFY(clickEntry(0, true));
+        QCOMPARE(fileBytes(file("users.dat")),
+                 "Ann, " + kAnnStems + "\rNo name, M-notreg, H-notreg, B-notreg, T-notreg");
+        QCOMPARE(entries(), (QStringList{"Ann", "No name"}));
+        QVERIFY(!list()->isVisible());
+        QCOMPARE(nameBar(), QString("No name, 6 on 5"));
+        QCOMPARE(label("Label1")->font().pixelSize(), 32);  // 24 points
+        QCOMPARE(program->user.currentStems[1], QString("H-notreg"));
+
+        QTest::mouseDClick(label("Label1"), Qt::LeftButton);
+        QVERIFY(list()->isVisible());
+        pushNameBar(fx->random, 7, 8);
+        QVERIFY(clickEntry(0, true));
+        const QByteArray annLast = "No name, M-notreg, H-notreg, B-notreg, T-notreg\rAnn, " + kAnnStems;
+        QCOMPARE(fileBytes(file("users.dat")), annLast);
+        QCOMPARE(nameBar(), QString("Ann, 8 on 7"));
+        QCOMPARE(program->user.currentStems[1], QString("H2499999.75"));
+
+        // ---- Deleting: keys other than Delete, No, and a highlight that is
+        // not the name bar's change nothing.
+        QVERIFY(writeBytes(file("M2499999.75"), "70,1,x\r\r\r\n"));  // Ann's level-1 history stays
+        QTest::mouseDClick(label("Label1"), Qt::LeftButton);
+        QVERIFY(clickEntry(1, false));  // Ann
+        const std::size_t before = fx->prompter.shown.size();
+        pressKey(list(), Qt::Key_Period);  // Qt's 46, the old code of Delete
+        pressKey(list(), Qt::Key_Backspace);
+        QCOMPARE(fx->prompter.shown.size(), before);
+        fx->prompter.answers = {Answer::No};
+        pressKey(list(), Qt::Key_Delete);
+        QCOMPARE(fx->prompter.shown.back().text,
+                 QString("Is the name on the name bar and the one that highlighted on the users list the same and "
+                         "you want to delete this user?"));
+        QCOMPARE(fx->prompter.shown.back().icon, Icon::Question);
+        QVERIFY(clickEntry(0, false));  // No name, while the name bar shows Ann
+        fx->prompter.answers = {Answer::Yes};
+        pressKey(list(), Qt::Key_Delete);
+        QCOMPARE(fx->prompter.shown.back().text,
+                 QString("The name is displaying on name bar must be the same with the one is highlighted from "
+                         "users list!"));
+        QCOMPARE(fx->prompter.shown.back().icon, Icon::Critical);
+        QCOMPARE(fileBytes(file("users.dat")), annLast);
+        QVERIFY(QFile::exists(file("H2499999.75")));
+
+        // Ann goes, with her level-2 history only; she stays in the top three.
+        QVERIFY(clickEntry(1, false));
+        fx->prompter.answers = {Answer::Yes};
+        pushNameBar(fx->random, 9, 10);
+        pressKey(list(), Qt::Key_Delete);
+        QCOMPARE(fileBytes(file("users.dat")), QByteArray("No name, M-notreg,  H-notreg, B-notreg, T-notreg\r"));
+        QVERIFY(!QFile::exists(file("H2499999.75")));
+        QVERIFY(QFile::exists(file("M2499999.75")));
+        QCOMPARE(fileBytes(file("TTuse2.dat")), annTop);
+        QCOMPARE(entries(), QStringList{"No name"});
+        QCOMPARE(nameBar(), QString("No name, 10 on 9"));
+
+        // The last pupil: an empty list, a blank name bar, a hidden list.
+        QVERIFY(clickEntry(0, false));
+        fx->prompter.answers = {Answer::Yes};
+        pushNameBar(fx->random, 0, 12);
+        pressKey(list(), Qt::Key_Delete);
+        QCOMPARE(fileBytes(file("users.dat")), QByteArray());
+        QCOMPARE(entries(), QStringList{});
+        QVERIFY(!list()->isVisible());
+        QCOMPARE(label("Label1")->text(), QString());
+
+        QCOMPARE(fx->random.overruns, 0);
+        QCOMPARE(fx->random.remaining(), std::size_t(0));
+        QCOMPARE(program->sounds, (QStringList{"PlayRewardTune", "PlayRewardTune", "WrongAnswerSound",
+                                               "WrongAnswerSound"}));
+    }
+
+    // A start-form load offers the empty pending result of a fresh start to
+    // no list: a stored 0 % row with a positive time stays where it is.
+    void startFormLoadAddsNoRow()
+    {
+        const QByteArray stored = "Maria Lopez,50,3,01/12/2026\rCy,0,5,02/12/2026\r0,0,0,03/12/2026\r\r\n";
+        QVERIFY(writeBytes(file("TTuse1.dat"), stored));
+        QVERIFY(writeBytes(file("users.dat"), "Ann,M1,H1,B1,T1\r\n"));
+        program->start();
+        QCOMPARE(fileBytes(file("TTuse1.dat")), stored);
+        QCOMPARE(label("Label3")->text(), QString("Maria Lopez, 50%, 3.00 second(s), DATE: 01/12/2026"));
+        QCOMPARE(label("Label4")->text(), QString("Cy, 0%, 5.00 second(s), DATE: 02/12/2026"));
+        QCOMPARE(label("Label5")->text(), QString("0, 0%, .00 second(s), DATE: 03/12/2026"));
+
+        // The rows, far longer than their design captions, stand centred
+        // under the heading inside the picture; one too long for it starts
+        // at the picture's left edge.
+        const QRect picture = child<QWidget>(start(), "Picture1")->rect();
+        const int centre = label("Label2")->geometry().center().x();
+        for (const char* row : {"Label3", "Label4", "Label5"}) {
+            const QRect r = label(row)->geometry();
+            QVERIFY2(picture.contains(r), row);
+            QVERIFY2(std::abs(r.center().x() - centre) <= 1, row);
+        }
+        QVERIFY(writeBytes(file("TTuse2.dat"), "Maria Lopez de la Fuente y Hernandez Garcia,50,3,01/12/2026\r"
+                                               "Cy,0,5,02/12/2026\r0,0,0,03/12/2026\r\r\n"));
+        trigger(start(), "LEVEL_2");
+        QVERIFY(label("Label3")->width() > picture.width());
+        QCOMPARE(label("Label3")->x(), 0);
+    }
+
+    // The list takes a current row with the keyboard focus, without a
+    // highlight; a double click below the entries then selects no one.
+    void doubleClickBelowTheEntriesSelectsNoOne()
+    {
+        const QByteArray users = "Ann,M1,H1,B1,T1\r\n";
+        QVERIFY(writeBytes(file("users.dat"), users));
+        pushNameBar(fx->random, 1, 14);
+        program->start();
+        QListWidget* l = list();
+        l->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(l->window()));
+        l->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(l->currentRow(), 0);
+        const QPoint below(5, l->viewport()->height() - 3);
+        QVERIFY(!l->itemAt(below));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, below);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, below);
+        QCOMPARE(fileBytes(file("users.dat")), users);
+        QVERIFY(l->isVisible());
+        QCOMPARE(fx->random.overruns, 0);
+    }
+
+    // Quit in the middle of a session: nothing reaches the history or the
+    // top three.
+    void quitInMidSessionRecordsNothing()
+    {
+        QVERIFY(writeBytes(file("users.dat"), "Ann,M1,H1,B1,T1\r\n"));
+        program->start();
+        const QByteArray top = fileBytes(file("TTuse1.dat"));
+        fx->prompter.replies = {"2"};
+        pushQuestion(fx->random, 1, 2, 3, 0);
+        trigger(start(), "Run");
+        fx->random.push(0.5f);
+        QTest::mouseClick(child<forms::SSCommand>(program->drillForm(), "Command3D1"), Qt::LeftButton);
+        QSignalSpy ended(program.get(), &Program::ended);
+        fx->prompter.answers = {Answer::Yes};
+        trigger(program->drillForm(), "exit");
+        QCOMPARE(ended.count(), 1);
+        flushDeletes();
+        QCOMPARE(program->certificateForm(), nullptr);
+        QCOMPARE(dataFiles(), (QStringList{"TTuse1.dat", "users.dat"}));
+        QCOMPARE(fileBytes(file("TTuse1.dat")), top);
+    }
+};
+
+QTEST_MAIN(TestRecords)
+#include "tst_records.moc"

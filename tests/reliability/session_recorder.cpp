@@ -1,0 +1,119 @@
+// Records sessions one after another the way the certificate does: the
+// history pass, then the top-three update of the level. One line of output,
+// flushed, after each session whose files were all saved:
+// "ok SEQ PERCENT USER", or "failed SEQ" when one was not.
+//
+// session_recorder DATA_DIR ID FIRST_SEQ COUNT [--users] [--go FILE]
+//
+// Session SEQ of copy ID has percent SEQ * 2 + ID (so sessions of two copies
+// are told apart and interleave in rank) and date "cID-SEQ". Without --users
+// every session is Ann's (stems M1 H1 B1 T1); with it each session first adds
+// a new user "UID-SEQ" through the New user operation, selects the first user
+// of the list and then the new one again, and records the session as the new
+// user's.
+#include "drill/Session.h"
+#include "fakes/Fakes.h"
+#include "platform/RandomSource.h"
+#include "results/PendingResult.h"
+#include "results/TopThree.h"
+#include "users/CurrentUser.h"
+#include "users/History.h"
+#include "users/UserOperations.h"
+#include "users/FakeUsersView.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QThread>
+#include <cstdio>
+
+using namespace zefro;
+using namespace zefro::test;
+
+namespace {
+
+class TaggingClock final : public Clock {
+public:
+    double timeOfDay() const override { return 0; }
+    QDate today() const override { return {2026, 12, 22}; }
+    QString shortDate() const override { return tag; }
+    QString tag = QStringLiteral("c0-0");
+};
+
+// Every message is a failure here: say it on stderr for the test to show.
+class LoggingPrompter final : public Prompter {
+public:
+    Answer message(const QString& text, const QString& title, Buttons, Icon) override
+    {
+        std::fprintf(stderr, "message [%s]: %s\n", qPrintable(title), qPrintable(text));
+        ++shown;
+        return Answer::Ok;
+    }
+    QString input(const QString&, const QString&, const QString&) override { return reply; }
+    QString reply;
+    int shown = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    if (a.size() < 5) {
+        std::fprintf(stderr, "usage: session_recorder DATA_DIR ID FIRST_SEQ COUNT [--users] [--go FILE]\n");
+        return 2;
+    }
+    const int id = a[2].toInt();
+    const int first = a[3].toInt();
+    const int count = a[4].toInt();
+    const bool users = a.contains(QStringLiteral("--users"));
+    if (const qsizetype go = a.indexOf(QStringLiteral("--go")); go > 0 && go + 1 < a.size())
+        while (!QFile::exists(a[go + 1]))
+            QThread::usleep(200);
+
+    TaggingClock clock;
+    MtRandomSource random;
+    LoggingPrompter prompter;
+    DataFolder data(a[1], a[1]);
+    RecordingToneDevice tones;
+    RecordingMediaPlayer media;
+    FakeFormPrinter printer;
+    RecordingHelpViewer help;
+    const Platform pf{clock, random, prompter, data, tones, media, printer, help};
+    const QString title = QStringLiteral("ZEFRO #1");
+
+    Session session;
+    session.level = 1;
+    PendingResult result;
+    CurrentUser user{QStringLiteral("Ann"), {"M1", "H1", "B1", "T1"}};
+    FakeUsersView view;
+    UserOperations ops(pf, user, session.level, title, view);
+
+    for (int seq = first; seq < first + count; ++seq) {
+        clock.tag = QStringLiteral("c%1-%2").arg(id).arg(seq);
+        const int shownBefore = prompter.shown;
+        if (users) {
+            const QString name = QStringLiteral("U%1-%2").arg(id).arg(seq);
+            prompter.reply = name;
+            ops.AddUser();
+            view.highlight(0);
+            ops.SelectUser();
+            view.highlight(int(view.entries.indexOf(name)));
+            ops.SelectUser();
+            if (user.currentUserName != name) {
+                std::fprintf(stderr, "session %d: current user is '%s'\n", seq, qPrintable(user.currentUserName));
+                ++prompter.shown;
+            }
+        }
+        const qint16 percent = qint16(seq * 2 + id);
+        const SessionOutcome s{percent, seq / 86400.0, 1};
+        const HistoryPassResult h = RecordSession({session, result, user, pf, title}, s);
+        const bool top = UpdateTopThree(pf, title, session.level, user.currentUserName, result);
+        if (h.saved && top && prompter.shown == shownBefore)
+            std::printf("ok %d %d %s\n", seq, int(percent), qPrintable(user.currentUserName));
+        else
+            std::printf("failed %d\n", seq);
+        std::fflush(stdout);
+    }
+    return prompter.shown == 0 ? 0 : 1;
+}
