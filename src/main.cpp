@@ -4,6 +4,9 @@
 #include "shell/core/HelpFiles.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
 #include <QFileInfo>
 #include <QIcon>
 #include <QRegularExpression>
@@ -40,10 +43,55 @@ const char* const kUsage =
     "Point several pupils or machines at one shared folder with ZEFRO_DATA_DIR.\n"
     "The media file m1.mdi is looked for in $ZEFRO_MEDIA_DIR, else the data folder.\n";
 
+// ZEFRO_STARTUP_TRACE=1 prints, in ms from the start of main, when each
+// step of the start-up was done and when the start form was first painted;
+// ZEFRO_STARTUP_TRACE=exit then ends the program (bench/run.sh uses it).
+class StartupTrace final : public QObject {
+public:
+    StartupTrace() { clock_.start(); }
+    bool enabled() const { return enabled_; }
+    void mark(const char* step)
+    {
+        if (enabled_)
+            line_ += QStringLiteral(" %1=%2").arg(QLatin1String(step)).arg(clock_.nsecsElapsed() / 1e6, 0, 'f', 1);
+    }
+    void watch(QApplication& app)
+    {
+        if (enabled_)
+            app.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The first paint of any part of the start form; the rest of that
+        // window is painted in the same pass, before the timer comes round.
+        if (event->type() == QEvent::Paint && !seen_ && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window()->objectName() == QLatin1String("Startfrm")) {
+            seen_ = true;
+            QTimer::singleShot(0, this, [this] {
+                mark("painted");
+                std::fprintf(stderr, "startup-trace:%s\n", qPrintable(line_));
+                qApp->removeEventFilter(this);
+                if (qEnvironmentVariable("ZEFRO_STARTUP_TRACE") == QLatin1String("exit"))
+                    QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer clock_;
+    const bool enabled_ = !qEnvironmentVariableIsEmpty("ZEFRO_STARTUP_TRACE");
+    bool seen_ = false;
+    QString line_;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    StartupTrace trace;
     if (argc > 1) {
         if (argc == 2 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-v") == 0)) {
             std::printf("ZEFRO #1 Version 3.20\n");
@@ -61,6 +109,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     QApplication app(argc, argv);
+    trace.mark("app");
+    trace.watch(app);
     QApplication::setApplicationName(QStringLiteral("zefro1"));
     QApplication::setApplicationVersion(QStringLiteral("3.20"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -68,6 +118,7 @@ int main(int argc, char* argv[])
     zefro::forms::installFontSubstitutions();
 
     zefro::RealPlatform real;
+    trace.mark("platform");
     zefro::Program program(real.platform());
     // F1 opens zef1.HLP in the data folder: put the shipped one there on a new
     // installation, never over a school's own.
@@ -75,5 +126,6 @@ int main(int argc, char* argv[])
     program.text.helpFilePath = zefro::HelpFilePath(real.platform().data);
     QObject::connect(&program, &zefro::Program::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     program.start();
+    trace.mark("started");
     return app.exec();
 }
