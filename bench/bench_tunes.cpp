@@ -51,7 +51,7 @@ int main(int argc, char** argv)
 
     std::printf("%-14s %5s %6s %8s %8s %7s %8s %9s %9s\n", "tune", "notes", "passes", "nominal", "wall",
                 "ratio", "over", "over/pass", "render");
-    double worstPerPass = 0;
+    double worstLatency = -1e9;
     double worstRatio = 0;
     // For one-pass tunes: least squares of the overhead against the notes,
     // to show there is no cost per note.
@@ -83,8 +83,10 @@ int main(int argc, char** argv)
         const double over = wall - nominal;
         std::printf("%-14s %5d %6d %8d %8.0f %7.3f %8.0f %9.1f %7.2fms\n", r.name, notes, passes, nominal, wall,
                     wall / nominal, over, over / passes, renderMs);
-        worstPerPass = std::max(worstPerPass, (wall - 1.02 * nominal) / passes);
-        worstRatio = std::max(worstRatio, (wall - 60.0 * passes) / nominal);
+        // The target: wall under 1.02 x nominal plus one fixed start
+        // latency of under 60 ms for the whole tune, whatever its passes.
+        worstLatency = std::max(worstLatency, wall - nominal);
+        worstRatio = std::max(worstRatio, (wall - 60.0) / nominal);
         if (passes == 1) {
             ++singles;
             sn += notes;
@@ -93,11 +95,11 @@ int main(int argc, char** argv)
             sno += notes * over;
         }
     }
+    std::printf("\nlargest wall - nominal, any tune: %.1f ms (a fixed start latency: target under 60)\n", worstLatency);
+    std::printf("largest wall / nominal once 60 ms are allowed: %.3f (target under 1.02)\n", worstRatio);
     if (singles < 2)
         return 0;
     const double slope = (singles * sno - sn * so) / (singles * snn - sn * sn);
-    std::printf("\nlargest fixed latency per pass beyond 1.02 x nominal: %.1f ms (target under 60)\n", worstPerPass);
-    std::printf("largest wall / nominal once 60 ms a pass is allowed: %.3f (target under 1.02)\n", worstRatio);
     std::printf("overhead against notes, one-pass tunes: %.4f ms per note (no cost per note: about 0)\n", slope);
     return 0;
 }
