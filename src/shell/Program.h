@@ -128,6 +128,9 @@ private:
     QPointer<AboutBox> aboutBox_;
     std::vector<QPointer<forms::Form>> created_;
     bool ended_ = false;
+    // The start form's top-three pass already told the pupil that the file
+    // could not be saved; the display right after it need not say it again.
+    bool topThreeFailureTold_ = false;
 };
 
 inline constexpr const char* kQuitQuestion = "Are sure that you want to QUIT?";

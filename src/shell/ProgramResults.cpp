@@ -4,6 +4,7 @@
 
 #include "forms/Form3.h"
 #include "forms/Startfrm.h"
+#include "platform/Prompter.h"
 #include "results/Certificate.h"
 #include "results/TopThree.h"
 #include "users/History.h"
@@ -16,7 +17,7 @@ void Program::UpdateTopThree()
     // whole: offering the empty pending result of a fresh start (0 %, 0 s)
     // would push a phantom row for the current user into the list. Sessions
     // reach the list when the certificate loads.
-    EnsureTopThree(platform_, text.titleText, session.level);
+    topThreeFailureTold_ = !EnsureTopThree(platform_, text.titleText, session.level);
 }
 
 void Program::ShowTopThree()
@@ -26,6 +27,12 @@ void Program::ShowTopThree()
         return;
     const TopThreeDisplay d = zefro::ShowTopThree(platform_, session.level);
     form->setTopThree(d.heading, d.lines);
+    // Picking a level can create or mend its file too; a failure there is
+    // told like any other, once.
+    if (!d.saved && !topThreeFailureTold_)
+        platform_.prompter.message(TopThreeSaveFailedText(d.error), text.titleText, Buttons::Ok,
+                                   Icon::Exclamation);
+    topThreeFailureTold_ = false;
 }
 
 void Program::LoadCertificate(Form3& form)

@@ -297,6 +297,30 @@ private slots:
         QCOMPARE(label("Label3")->x(), 0);
     }
 
+    // A level's file that cannot be written is told once, at the start
+    // form's load and when the level is picked from its menu.
+    void unwritableTopThreeIsToldOnce()
+    {
+        QVERIFY(writeBytes(file("users.dat"), "Ann,M1,H1,B1,T1\r\n"));
+        QVERIFY(QDir().mkpath(file("TTuse1.dat")));  // a folder where the file should be
+        QVERIFY(QDir().mkpath(file("TTuse3.dat")));
+        auto failures = [&] {
+            int n = 0;
+            for (const auto& p : fx->prompter.shown)
+                if (p.text.startsWith("The top-three file could not be saved: ") && p.title == "ZEFRO #1")
+                    ++n;
+            return n;
+        };
+        program->start();
+        QCOMPARE(failures(), 1);
+        trigger(start(), "LEVEL_3");
+        QCOMPARE(failures(), 2);
+        QCOMPARE(label("Label2")->text(), QString("TOP THREE USERS LEVEL #3"));
+        trigger(start(), "LEVEL_2");  // a level whose file can be made
+        QCOMPARE(failures(), 2);
+        QVERIFY(QFileInfo(file("TTuse2.dat")).isFile());
+    }
+
     // The list takes a current row with the keyboard focus, without a
     // highlight; a double click below the entries then selects no one.
     void doubleClickBelowTheEntriesSelectsNoOne()
