@@ -17,6 +17,7 @@
 #include <charconv>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 namespace zefro {
 
@@ -226,8 +227,10 @@ HistoryPassResult HistoryPass(HistoryMode mode, const HistoryContext& cx,
         return out;
     }
 
-    const DataLock lock(pf.data);
-    bool canWrite = lock.isLocked();
+    // Released before any message box: a box waits for the pupil, and another
+    // copy of the program must not wait for the box.
+    std::optional<DataLock> lock(std::in_place, pf.data);
+    bool canWrite = lock->isLocked();
     QString why = QString::fromUtf8(usertext::kDataFolderBusy);
 
     QFile file(path);
@@ -236,6 +239,7 @@ HistoryPassResult HistoryPass(HistoryMode mode, const HistoryContext& cx,
         bytes = file.readAll();
     else if (QFileInfo::exists(path)) {
         // There but unreadable: a placeholder written over it would lose it.
+        lock.reset();
         tell(QString::fromUtf8(usertext::kHistoryReadFailed).arg(name, file.errorString()));
         return out;
     }
@@ -281,9 +285,9 @@ HistoryPassResult HistoryPass(HistoryMode mode, const HistoryContext& cx,
     if (!record && out.startDate.isEmpty())
         out.startDate = out.lastDate;
 
-    if (canWrite && textfile::writeAtomically(path, HistoryFileBytes(best, kept), &why))
-        out.saved = true;
-    else
+    out.saved = canWrite && textfile::writeAtomically(path, HistoryFileBytes(best, kept), &why);
+    lock.reset();
+    if (!out.saved)
         tell(QString::fromUtf8(usertext::kHistoryWriteFailed).arg(name, why));
     return out;
 }

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <optional>
+#include <utility>
 
 namespace zefro {
 
@@ -23,6 +24,32 @@ struct UserOperations::Operation {
     UserOperations& ops;
 };
 
+// The data lock, held for one read-modify-write. A message box waits for the
+// pupil, and another copy of the program must not wait for the box, so the
+// warnings given meanwhile are shown once it is released.
+class UserOperations::Locked {
+public:
+    explicit Locked(UserOperations& o) : ops_(o), lock_(std::in_place, o.platform_.data) { ops_.locked_ = true; }
+    ~Locked() { release(); }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+    bool isLocked() const { return lock_ && lock_->isLocked(); }
+    void release()
+    {
+        if (!lock_)
+            return;
+        lock_.reset();
+        ops_.locked_ = false;
+        const QStringList waiting = std::exchange(ops_.deferred_, {});
+        for (const QString& text : waiting)
+            ops_.platform_.prompter.message(text, ops_.title_, Buttons::Ok, Icon::Exclamation);
+    }
+
+private:
+    UserOperations& ops_;
+    std::optional<DataLock> lock_;
+};
+
 UserOperations::UserOperations(const Platform& platform, CurrentUser& user, const qint16& level,
                                const QString& titleText, UsersView& view)
     : platform_(platform), user_(user), level_(level), title_(titleText), view_(view)
@@ -34,7 +61,10 @@ void UserOperations::tell(const QString& text)
     if (told_.contains(text))
         return;
     told_ << text;
-    platform_.prompter.message(text, title_, Buttons::Ok, Icon::Exclamation);
+    if (locked_)
+        deferred_ << text;
+    else
+        platform_.prompter.message(text, title_, Buttons::Ok, Icon::Exclamation);
 }
 
 void UserOperations::tellUnsafeStems(const QString& name)
@@ -58,7 +88,7 @@ std::vector<UserRecord> UserOperations::readRecords(bool callerHoldsLock, bool* 
     return std::move(read.records);
 }
 
-bool UserOperations::writeUserFile(const DataLock& lock, const QString& text)
+bool UserOperations::writeUserFile(const Locked& lock, const QString& text)
 {
     QString why = QString::fromUtf8(usertext::kDataFolderBusy);
     if (lock.isLocked() && WriteUserFileText(platform_.data, text, &why))
@@ -128,7 +158,7 @@ void UserOperations::SelectUser()
     view_.setNameBarFontSize(24);
     user_.currentUserName = s;
 
-    std::optional<DataLock> lock(std::in_place, platform_.data);
+    std::optional<Locked> lock(std::in_place, *this);
     bool readOk = true;
     const std::vector<UserRecord> records = readRecords(true, &readOk);
     // The highlighted row names the record, so that of two pupils with the
@@ -199,7 +229,7 @@ void UserOperations::addVariant()
         {
             // The prompt may have stood open for minutes: read again under
             // the lock, so a pupil added meanwhile by another copy is kept.
-            DataLock lock(platform_.data);
+            Locked lock(*this);
             bool readOk = true;
             const std::vector<UserRecord> fresh = readRecords(true, &readOk);
             if (!readOk)
@@ -207,6 +237,7 @@ void UserOperations::addVariant()
             problem = NameProblem(answer, fresh);
             if (!problem.isEmpty()) {
                 records = fresh;
+                lock.release();
                 platform_.prompter.message(problem, title_, Buttons::Ok, Icon::Exclamation);
                 continue;
             }
@@ -255,7 +286,7 @@ void UserOperations::DeleteUser(int keyCode)
 void UserOperations::deleteVariant()
 {
     const QString k = deleteKey_;
-    DataLock lock(platform_.data);
+    Locked lock(*this);
     bool readOk = true;
     const std::vector<UserRecord> records = readRecords(true, &readOk);
     if (!readOk)

@@ -41,6 +41,7 @@ public:
 
 private:
     struct Operation;
+    class Locked;
 
     void plainLoad();
     void addVariant();
@@ -51,7 +52,7 @@ private:
     void tell(const QString& text);
     void tellUnsafeStems(const QString& name);
     std::vector<UserRecord> readRecords(bool callerHoldsLock, bool* ok = nullptr);
-    bool writeUserFile(const DataLock& lock, const QString& text);
+    bool writeUserFile(const Locked& lock, const QString& text);
 
     Platform platform_;
     CurrentUser& user_;
@@ -62,6 +63,8 @@ private:
     int depth_ = 0;
     bool hasUser_ = false;
     QStringList told_;          // warnings already given by this handler
+    bool locked_ = false;       // the data lock is held: warnings wait
+    QStringList deferred_;      // warnings given while it was held
     QString deleteKey_;         // K: the highlighted name when the delete was confirmed
     QString deleteStem_;        // that user's stem of the current level
     QString historyToDelete_;   // and its history file, empty when unsafe

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,8 @@ public:
     Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override
     {
         shown.push_back({Prompt::Message, text, title, {}, buttons, icon});
+        if (onMessage)
+            onMessage(shown.back());
         if (buttons == Buttons::Ok)
             return Answer::Ok;
         if (answers.empty())
@@ -105,6 +108,8 @@ public:
     std::deque<Answer> answers;
     std::deque<QString> replies;
     std::vector<Prompt> shown;
+    // Runs as each message box shows, while it would wait for the user.
+    std::function<void(const Prompt&)> onMessage;
 };
 
 // A data folder (and media folder) of its own, removed after the test.
