@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <QFileInfo>
-#include <QIcon>
 #include <QRegularExpression>
 #include <cstdio>
 #include <cstring>
@@ -114,7 +113,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("zefro1"));
     QApplication::setApplicationVersion(QStringLiteral("3.20"));
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(zefro::forms::picturePath(QStringLiteral("app-icon"))));
+    // Only the drill window and the about box carry an icon of their own;
+    // the desktop finds the program's icon through its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zefro1"));
     zefro::forms::installFontSubstitutions();
 
     zefro::RealPlatform real;

@@ -172,11 +172,12 @@ private slots:
         QTest::addColumn<QSize>("client");
         QTest::addColumn<bool>("fixed");
         QTest::addColumn<bool>("menu");
-        QTest::newRow("Startfrm") << "Startfrm" << QSize(634, 437) << true << true;
-        QTest::newRow("Form1") << "Form1" << QSize(633, 442) << true << true;
-        QTest::newRow("Form3") << "Form3" << QSize(640, 456) << true << false;
-        QTest::newRow("Form4") << "Form4" << QSize(633, 461) << false << false;
-        QTest::newRow("AboutBox") << "AboutBox" << QSize(463, 289) << true << false;
+        QTest::addColumn<bool>("icon");
+        QTest::newRow("Startfrm") << "Startfrm" << QSize(634, 437) << true << true << false;
+        QTest::newRow("Form1") << "Form1" << QSize(633, 442) << true << true << true;
+        QTest::newRow("Form3") << "Form3" << QSize(640, 456) << true << false << false;
+        QTest::newRow("Form4") << "Form4" << QSize(633, 461) << false << false << false;
+        QTest::newRow("AboutBox") << "AboutBox" << QSize(463, 289) << true << false << true;
     }
     void clientAreasAndFrames()
     {
@@ -184,6 +185,7 @@ private slots:
         QFETCH(QSize, client);
         QFETCH(bool, fixed);
         QFETCH(bool, menu);
+        QFETCH(bool, icon);
         std::unique_ptr<forms::Form> f;
         if (form == "Startfrm") f = std::make_unique<Startfrm>(*program);
         if (form == "Form1") f = std::make_unique<Form1>(*program);
@@ -195,6 +197,7 @@ private slots:
         QCOMPARE(f->client()->size(), client);
         QCOMPARE(f->client()->y(), menu ? f->menuBar()->height() : 0);
         QCOMPARE(f->height(), client.height() + f->client()->y());
+        QCOMPARE(!f->windowIcon().isNull(), icon);
         const Qt::WindowFlags flags = f->windowFlags();
         if (fixed) {
             QCOMPARE(f->minimumSize(), f->maximumSize());

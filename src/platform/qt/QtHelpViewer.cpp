@@ -1,5 +1,7 @@
 #include "platform/qt/QtHelpViewer.h"
 
+#include <algorithm>
+
 #include "platform/TextFile.h"
 
 #include <QDesktopServices>
@@ -526,10 +528,16 @@ void HelpWindow::placeBesideForms()
         resize(size);
         return;
     }
+    // The program's windows are about 640 px wide and centred: take the
+    // room to their right where there is enough to read in, so the sums stay
+    // in sight; on a small screen overlap as little as a readable width lets.
     const QRect avail = screen->availableGeometry();
-    size = size.boundedTo(avail.size() - QSize(16, 16));
+    constexpr int kFormWidth = 640, kMargin = 8, kReadable = 520;
+    const int besideForms = (avail.width() - kFormWidth) / 2 - 2 * kMargin;
+    size.setWidth(std::clamp(besideForms, kReadable, size.width()));
+    size = size.boundedTo(avail.size() - QSize(2 * kMargin, 2 * kMargin));
     resize(size);
-    move(avail.right() - size.width() - 8, avail.top() + (avail.height() - size.height()) / 2);
+    move(avail.right() - size.width() - kMargin, avail.top() + (avail.height() - size.height()) / 2);
 }
 
 // ---------------------------------------------------------------- adapter
