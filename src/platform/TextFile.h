@@ -23,6 +23,35 @@ QByteArray encode(const QString& text);
 // *error (when given) says why.
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
+// Calls lineFn(begin, end) for each line of a data file's text, a line being
+// ended by CR, CR LF, a lone LF or the end of the text; [begin, end) leaves
+// the line end out.
+template <class LineFn> void forEachLine(const QString& text, LineFn lineFn)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype end = i;
+        while (end < n && text[end] != '\r' && text[end] != '\n')
+            ++end;
+        const qsizetype begin = i;
+        i = end;
+        if (i < n && text[i] == '\r')
+            ++i;
+        if (i < n && text[i] == '\n')
+            ++i;
+        lineFn(begin, end);
+    }
+}
+
+// The first position from I that is not a blank, or END.
+inline qsizetype skipBlanks(const QString& s, qsizetype i, qsizetype end)
+{
+    while (i < end && s[i] == ' ')
+        ++i;
+    return i;
+}
+
 } // namespace textfile
 
 // Held across a read-modify-write of a data file, so that two copies of the

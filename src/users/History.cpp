@@ -23,14 +23,8 @@ namespace zefro {
 
 namespace {
 
-bool isLineEnd(QChar c) { return c == '\r' || c == '\n'; }
 
-qsizetype skipBlanks(const QString& s, qsizetype i, qsizetype end)
-{
-    while (i < end && s[i] == ' ')
-        ++i;
-    return i;
-}
+using textfile::skipBlanks;
 
 // A number field: up to a comma, a blank or the line end; a blank run and
 // one comma after it are the separator.
@@ -101,20 +95,9 @@ HistoryContents ParseHistory(const QString& text)
 {
     HistoryContents c;
     bool firstLine = true;
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        qsizetype end = i;
-        while (end < n && !isLineEnd(text[end]))
-            ++end;
-        const qsizetype begin = i;
-        i = end;
-        if (i < n && text[i] == '\r')
-            ++i;
-        if (i < n && text[i] == '\n')
-            ++i;
+    textfile::forEachLine(text, [&](qsizetype begin, qsizetype end) {
         if (skipBlanks(text, begin, end) == end)
-            continue; // the terminators at the end, or a blank line
+            return; // the terminators at the end, or a blank line
         const std::optional<HistoryRecord> r = parseLine(text, begin, end);
         if (!r)
             ++c.damaged;
@@ -123,7 +106,7 @@ HistoryContents ParseHistory(const QString& text)
         else
             c.sessions.push_back(*r);
         firstLine = false;
-    }
+    });
     return c;
 }
 

@@ -16,32 +16,15 @@ QByteArray DefaultUserFileBytes()
     return QByteArrayLiteral("No name,M-notreg,H-notreg,B-notreg,T-notreg\r\n");
 }
 
-static qsizetype skipBlanks(const QString& s, qsizetype i, qsizetype end)
-{
-    while (i < end && s[i] == ' ')
-        ++i;
-    return i;
-}
+using textfile::skipBlanks;
 
 std::vector<UserRecord> ParseUserFile(const QString& text)
 {
     std::vector<UserRecord> records;
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        qsizetype end = i;
-        while (end < n && text[end] != '\r' && text[end] != '\n')
-            ++end;
-        const qsizetype lineStart = i;
-        i = end;
-        if (i < n && text[i] == '\r')
-            ++i;
-        if (i < n && text[i] == '\n')
-            ++i;
-
+    textfile::forEachLine(text, [&](qsizetype lineStart, qsizetype end) {
         qsizetype p = skipBlanks(text, lineStart, end);
         if (p == end)
-            continue; // a blank line is no user
+            return; // a blank line is no user
         UserRecord r;
         for (int field = 0; field < 5 && p <= end; ++field) {
             p = skipBlanks(text, p, end);
@@ -56,7 +39,7 @@ std::vector<UserRecord> ParseUserFile(const QString& text)
             p = q + 1;
         }
         records.push_back(std::move(r));
-    }
+    });
     return records;
 }
 
