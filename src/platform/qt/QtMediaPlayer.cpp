@@ -68,7 +68,12 @@ QtMediaPlayer::QtMediaPlayer(int openMs, int stallMs) : openMs_(openMs), stallMs
     QuietMultimediaWarnings();
 }
 
-QtMediaPlayer::~QtMediaPlayer() { release(); }
+QtMediaPlayer::~QtMediaPlayer()
+{
+    release();
+    for (const QPointer<QMediaPlayer>& player : retired_)
+        delete player.data();
+}
 
 bool QtMediaPlayer::open(const QString& path)
 {
@@ -143,6 +148,8 @@ void QtMediaPlayer::release()
         // Deleted by the caller's event loop, as the tone device's sinks are:
         // nothing here may deliver a queued click early.
         player_->deleteLater();
+        std::erase_if(retired_, [](const QPointer<QMediaPlayer>& p) { return p.isNull(); });
+        retired_.emplace_back(player_);
     }
     player_ = nullptr;
     output_ = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/MediaPlayer.h"
 
+#include <QPointer>
 #include <QString>
+#include <vector>
 
 class QAudioOutput;
 class QMediaPlayer;
@@ -38,6 +40,10 @@ private:
     QString path_;
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* output_ = nullptr;
+    // Players handed to the event loop for deletion; one still waiting when
+    // this adapter goes (the program is ending) is deleted here, before the
+    // media backend is torn down under it.
+    std::vector<QPointer<QMediaPlayer>> retired_;
 };
 
 } // namespace zefro
