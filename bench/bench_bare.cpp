@@ -11,6 +11,7 @@
 namespace {
 
 QElapsedTimer sinceMain;
+double appDone = 0;
 
 class BareWindow final : public QWidget {
 protected:
@@ -20,7 +21,7 @@ protected:
             return;
         painted_ = true;
         QTimer::singleShot(0, this, [] {
-            std::fprintf(stderr, "startup-trace: painted=%.1f\n", sinceMain.nsecsElapsed() / 1e6);
+            std::fprintf(stderr, "startup-trace: app=%.1f painted=%.1f\n", appDone, sinceMain.nsecsElapsed() / 1e6);
             if (qEnvironmentVariable("ZEFRO_STARTUP_TRACE") == QLatin1String("exit"))
                 QCoreApplication::exit(0);
         });
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
 {
     sinceMain.start();
     QApplication app(argc, argv);
+    appDone = sinceMain.nsecsElapsed() / 1e6;
     BareWindow window;
     window.setWindowTitle(QStringLiteral("bench bare window"));
     window.resize(634, 457);

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
+#include <thread>
 
 namespace {
 
@@ -31,6 +33,16 @@ QString displayProblem()
     if (local.hasMatch() && !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + local.captured(2)))
         return QStringLiteral("cannot reach the display %1; start it from a desktop session.").arg(display);
     return {};
+}
+
+// Reading the font configuration takes several milliseconds that the start
+// form would otherwise wait for at its first text; it runs beside the
+// application's own set-up. Fontconfig comes with Qt's font database.
+void loadFontConfiguration()
+{
+    using Init = int (*)();
+    if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+        init();
 }
 
 const char* const kUsage =
@@ -107,7 +119,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "zefro1: %s\n", qPrintable(problem));
         return 2;
     }
+    std::thread fontConfig(loadFontConfiguration);
     QApplication app(argc, argv);
+    fontConfig.join();
     trace.mark("app");
     trace.watch(app);
     QApplication::setApplicationName(QStringLiteral("zefro1"));

@@ -1,5 +1,7 @@
 #include "forms/FormKit.h"
 
+#include "forms/PictureRaster.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -9,7 +11,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -377,8 +378,9 @@ void PictureBox::setPicture(const QString& svgPath)
     if (svgPath == picture_)
         return;
     picture_ = svgPath;
-    delete renderer_;
-    renderer_ = svgPath.isEmpty() ? nullptr : new QSvgRenderer(svgPath, this);
+    // Scale 1 gives the natural size, and is what most screens draw.
+    drawn_ = svgPath.isEmpty() ? QImage() : pictureImage(svgPath, 1);
+    natural_ = drawn_.size();
     update();
 }
 
@@ -390,10 +392,10 @@ void PictureBox::setBackground(const QColor& colour)
 
 void PictureBox::autoSize()
 {
-    if (!renderer_)
+    if (natural_.isEmpty())
         return;
     const int b = border_ ? 1 : 0;
-    resize(renderer_->defaultSize() + QSize(2 * b, 2 * b));
+    resize(natural_ + QSize(2 * b, 2 * b));
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
@@ -402,15 +404,16 @@ void PictureBox::paintEvent(QPaintEvent*)
     p.fillRect(rect(), background_);
     const int b = border_ ? 1 : 0;
     const QRect inner = rect().adjusted(b, b, -b, -b);
-    if (renderer_ && renderer_->isValid()) {
-        const QSize natural = renderer_->defaultSize();
-        QRect target(inner.topLeft(), natural);
-        if (natural.width() <= inner.width() && natural.height() <= inner.height())
+    if (!natural_.isEmpty()) {
+        const qreal scale = devicePixelRatioF();
+        if (drawn_.isNull() || drawn_.devicePixelRatio() != scale)
+            drawn_ = pictureImage(picture_, scale);
+        QRect target(inner.topLeft(), natural_);
+        if (natural_.width() <= inner.width() && natural_.height() <= inner.height())
             target.moveCenter(inner.center());
         p.save();
         p.setClipRect(inner);
-        p.setRenderHint(QPainter::Antialiasing);
-        renderer_->render(&p, QRectF(target));
+        p.drawImage(target, drawn_);
         p.restore();
     }
     if (border_) {

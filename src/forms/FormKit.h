@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -14,7 +15,6 @@
 class QMenu;
 class QAction;
 class QVBoxLayout;
-class QSvgRenderer;
 
 // The building blocks the windows are made of: twip geometry, the designed
 // fonts and colours, the 3-D button and panel, picture boxes, labels and
@@ -170,7 +170,8 @@ private:
 };
 
 // A picture box: a background, an optional single-line border and a
-// picture drawn from an SVG at its natural size (sharp at any scale).
+// picture at its natural size, sharp at any scale: the raster drawn at build
+// time for scales 1 and 2, else the SVG drawn once for the screen's scale.
 // Larger pictures are clipped at the box; icons sit in the middle.
 class PictureBox : public QWidget {
     Q_OBJECT
@@ -190,7 +191,8 @@ protected:
 
 private:
     QString picture_;
-    QSvgRenderer* renderer_ = nullptr;
+    QSize natural_;
+    QImage drawn_;
     QColor background_;
     bool border_;
 };

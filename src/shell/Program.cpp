@@ -102,6 +102,8 @@ Startfrm* Program::openStartForm()
     openBackdrop();
     auto* form = new Startfrm(*this);
     track(form, startForm_);
+    if (backdrop_)
+        backdrop_->paintAfter(form);
     form->centreOnScreen();
     session.soundOn = 1;
     form->setWindowTitle(text.titleText);

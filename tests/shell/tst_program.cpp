@@ -19,6 +19,13 @@
 using namespace zefro;
 using namespace zefro::test;
 
+// What the screen shows of the backdrop, away from the start form.
+bool backdropShown(startfor* backdrop)
+{
+    const QImage shown = backdrop->screen()->grabWindow(backdrop->winId(), 0, 0, 8, 8).toImage();
+    return !shown.isNull() && shown.pixelColor(4, 4) == backdrop->background();
+}
+
 class TestProgram : public QObject {
     Q_OBJECT
 
@@ -75,6 +82,30 @@ private slots:
         QCOMPARE(program->session.soundOn, qint16(0));
         QCOMPARE(program->take(), QStringList{});
         QCOMPARE(program->backdrop(), backdrop);
+    }
+
+    void theBackdropPaintsOnlyOnceTheStartFormHasPainted()
+    {
+        program->start();
+        startfor* backdrop = program->backdrop();
+        Startfrm* start = program->startForm();
+        QVERIFY(!backdrop->updatesEnabled());
+        QVERIFY(QTest::qWaitForWindowExposed(start));
+        QTRY_VERIFY(backdrop->updatesEnabled());
+        QTRY_VERIFY(backdropShown(backdrop));
+
+        // Reopened later, the start form does not hold the backdrop back.
+        program->closeStartForm();
+        program->openStartForm();
+        QVERIFY(backdrop->updatesEnabled());
+    }
+
+    void theBackdropPaintsEvenWhenTheStartFormNeverDoes()
+    {
+        program->start();
+        startfor* backdrop = program->backdrop();
+        program->startForm()->hide();
+        QTRY_VERIFY_WITH_TIMEOUT(backdropShown(backdrop), 3000);
     }
 
     void startFormOpeningClosesDrillAndCertificate()

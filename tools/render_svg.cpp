@@ -1,0 +1,51 @@
+// Renders an SVG to a raster at build time.
+//   render_svg SVG icon SIZE PNG    a square icon of SIZE pixels, as PNG
+//   render_svg SVG scale S FILE     the picture at S times its natural size,
+//                                   in the program's raw picture layout (see
+//                                   forms/PictureRaster.h), which it reads
+//                                   without decoding
+#include "forms/PictureRaster.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    if (argc != 5 || (qstrcmp(argv[2], "icon") != 0 && qstrcmp(argv[2], "scale") != 0)) {
+        std::fprintf(stderr, "usage: render_svg SVG icon SIZE PNG | render_svg SVG scale S FILE\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
+    const bool icon = qstrcmp(argv[2], "icon") == 0;
+    const int n = QByteArray(argv[3]).toInt();
+    if (!svg.isValid() || n <= 0) {
+        std::fprintf(stderr, "render_svg: cannot render %s\n", argv[1]);
+        return 1;
+    }
+    const QSize size = icon ? QSize(n, n) : svg.defaultSize() * n;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter);
+    painter.end();
+    const QString out = QString::fromLocal8Bit(argv[4]);
+    bool written = false;
+    if (icon) {
+        written = image.save(out, "PNG");
+    } else {
+        QFile file(out);
+        written = file.open(QIODevice::WriteOnly) && file.write(zefro::forms::encodeRaster(image)) > 0 && file.flush();
+    }
+    if (!written) {
+        std::fprintf(stderr, "render_svg: cannot write %s\n", qPrintable(out));
+        return 1;
+    }
+    return 0;
+}
