@@ -39,8 +39,9 @@ bool startfor::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Paint && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == heldFor_) {
         qApp->removeEventFilter(this);
-        // After the rest of that window's paint pass.
-        QTimer::singleShot(0, this, &startfor::releasePaint);
+        // Not in that window's paint pass, nor before what else it set off:
+        // one turn of the event loop later.
+        QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, &startfor::releasePaint); });
     }
     return Form::eventFilter(watched, event);
 }

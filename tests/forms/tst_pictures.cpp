@@ -95,8 +95,19 @@ private slots:
         source.setPixel(0, 0, qRgba(10, 20, 30, 255));
         source.setPixel(2, 1, qPremultiply(qRgba(200, 100, 50, 128)));
         const QByteArray data = encodeRaster(source);
-        QCOMPARE(data.size(), 16 + 3 * 2 * 4);
+        QCOMPARE(data.size(), 20 + 3 * 2 * 4);
         QCOMPARE(decodeRaster(data), source);
+        const QImage shared = decodeRaster(data, true);
+        QCOMPARE(shared, source);
+        QCOMPARE(shared.constBits() == reinterpret_cast<const uchar*>(data.constData()) + 20,
+                 quintptr(data.constData()) % 4 == 0);
+
+        // An opaque picture comes back as RGB32, the same pixels.
+        QImage solid(2, 2, QImage::Format_ARGB32_Premultiplied);
+        solid.fill(qRgb(1, 2, 3));
+        const QImage solidBack = decodeRaster(encodeRaster(solid));
+        QCOMPARE(solidBack.format(), QImage::Format_RGB32);
+        QCOMPARE(solidBack.convertToFormat(QImage::Format_ARGB32_Premultiplied), solid);
 
         QByteArray wrongMagic = data;
         wrongMagic[0] = 'X';
@@ -105,8 +116,10 @@ private slots:
         hugeWidth[9] = '\xff';
         QByteArray zeroHeight = data;
         zeroHeight[12] = 0;
-        const QByteArray cases[] = {QByteArray(), data.left(15), data.left(16), data.chopped(1), data + "x",
-                                    wrongMagic, hugeWidth, zeroHeight};
+        QByteArray unknownFlag = data;
+        unknownFlag[16] = 2;
+        const QByteArray cases[] = {QByteArray(), data.left(19), data.left(20), data.chopped(1), data + "x",
+                                    wrongMagic, hugeWidth, zeroHeight, unknownFlag};
         for (const QByteArray& damaged : cases)
             QVERIFY(decodeRaster(damaged).isNull());
     }
