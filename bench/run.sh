@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the program and runs every benchmark, printing one table: each
 # figure the median of several runs, beside its reference measured in the
-# same run. BENCH_RUNS=N sets the runs of the start-up figures (default 7).
+# same run. BENCH_RUNS=N sets the runs of the start-up figures (default 11);
+# BENCH_ONLY=startup stops after the start-up and memory figures.
 # The reference programs (KBruch, TuxMath) and the measuring tools are
 # installed from Debian when missing.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-runs="${BENCH_RUNS:-7}"
+runs="${BENCH_RUNS:-11}"
 build="$here/build"
 "$here/scripts/setup.sh" build
 
@@ -32,6 +33,13 @@ cleanup() {
 trap cleanup EXIT
 
 # ---- helpers
+table() {
+  echo
+  echo "Date: $(date -u '+%Y-%m-%d %H:%M UTC'); machine: $(nproc) CPUs, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1)"
+  printf '%-46s | %12s | %-34s | %s\n' "figure" "median" "reference, same run" "target"
+  printf '%s\n' "$(printf -- '-%.0s' $(seq 120))"
+  printf '%s\n' "${rows[@]}"
+}
 median() { sort -g | awk '{v[NR]=$1} END {if (NR == 0) print "nan"; else if (NR % 2) print v[(NR+1)/2]; else print (v[NR/2]+v[NR/2+1])/2}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b + 0 == 0) print "-"; else printf "%.2f", a / b}'; }
 now_ns() { date +%s%N; }
@@ -73,8 +81,11 @@ visible() {
 
 # painted CMD...: the ms from main to the first paint, as the program's own
 # trace says (ZEFRO_STARTUP_TRACE=exit ends it there).
+# Also the part of it after QApplication was set up, as "painted app-part".
 painted() {
-  ZEFRO_STARTUP_TRACE=exit "$@" 2>&1 >/dev/null | sed -n 's/.*painted=\([0-9.]*\).*/\1/p' | head -1
+  ZEFRO_STARTUP_TRACE=exit "$@" 2>&1 >/dev/null |
+    awk '/startup-trace:/ {for (i = 2; i <= NF; i++) {split($i, kv, "="); v[kv[1]] = kv[2]}
+                            printf "%s %.1f\n", v["painted"], v["painted"] - v["app"]; exit}'
 }
 
 # ---- start-up and memory, under a private X server
@@ -107,14 +118,25 @@ visible 'KBruch' "$kbruch" >/dev/null
 visible 'Tux' "$tuxmath" >/dev/null
 : >"$work/zefro.vis" >"$work/bare.vis" >"$work/kbruch.vis" >"$work/tuxmath.vis"
 : >"$work/zefro.paint" >"$work/bare.paint"
+# The in-process figures first, by themselves: the program and the bare
+# window in pairs, taking turns at going first, so that neither always
+# follows one of the big reference programs or the other.
+for i in $(seq "$runs"); do
+  seed "$ZEFRO_DATA_DIR"
+  if [ $((i % 2)) -eq 1 ]; then
+    painted "$zefro" >>"$work/zefro.paint"
+    painted "$bare" >>"$work/bare.paint"
+  else
+    painted "$bare" >>"$work/bare.paint"
+    painted "$zefro" >>"$work/zefro.paint"
+  fi
+done
 for i in $(seq "$runs"); do
   seed "$ZEFRO_DATA_DIR"
   visible '^ZEFRO #1$' "$zefro" >>"$work/zefro.vis"
   visible 'bench bare window' "$bare" >>"$work/bare.vis"
   visible 'KBruch' "$kbruch" >>"$work/kbruch.vis"
   visible 'Tux' "$tuxmath" >>"$work/tuxmath.vis"
-  painted "$zefro" >>"$work/zefro.paint"
-  painted "$bare" >>"$work/bare.paint"
   echo "  run $i of $runs done"
 done
 col() { awk -v c="$1" '{print $c}' "$2" | median; }
@@ -122,7 +144,8 @@ z_vis=$(col 1 "$work/zefro.vis"); b_vis=$(col 1 "$work/bare.vis")
 k_vis=$(col 1 "$work/kbruch.vis"); t_vis=$(col 1 "$work/tuxmath.vis")
 z_rss=$(col 2 "$work/zefro.vis"); b_rss=$(col 2 "$work/bare.vis")
 k_rss=$(col 2 "$work/kbruch.vis"); t_rss=$(col 2 "$work/tuxmath.vis")
-z_paint=$(median <"$work/zefro.paint"); b_paint=$(median <"$work/bare.paint")
+z_paint=$(col 1 "$work/zefro.paint"); b_paint=$(col 1 "$work/bare.paint")
+z_after=$(col 2 "$work/zefro.paint"); b_after=$(col 2 "$work/bare.paint")
 # The whole process to its first paint and out again, by hyperfine.
 hyperfine -N -w 2 -r "$runs" --export-json "$work/hf.json" \
   -n zefro1 "env ZEFRO_STARTUP_TRACE=exit $zefro" -n bare "env ZEFRO_STARTUP_TRACE=exit $bare" >/dev/null 2>&1 || true
@@ -131,6 +154,7 @@ z_hf=$(hf zefro1); b_hf=$(hf bare)
 kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
 
 row "start-up: main -> start form painted (ms)" "$z_paint" "bare window $b_paint: x$(ratio "$z_paint" "$b_paint")" "within 1.2x of the bare window"
+row "  of it after QApplication's set-up (ms)" "$z_after" "bare window $b_after" "(for the record)"
 row "start-up: process -> window visible (ms)" "$z_vis" "bare window $b_vis: x$(ratio "$z_vis" "$b_vis")" "within 1.2x of the bare window"
 row "  the same, beside the maths drills (ms)" "$z_vis" "KBruch $k_vis: x$(ratio "$z_vis" "$k_vis")" "ahead of KBruch"
 row "" "" "TuxMath $t_vis: x$(ratio "$z_vis" "$t_vis")" "ahead of TuxMath"
@@ -138,6 +162,11 @@ row "start-up: process -> painted -> exit (ms)" "${z_hf:-nan}" "bare window ${b_
 row "memory after start-up: RSS (MB)" "$z_rss" "KBruch $k_rss: x$(ratio "$z_rss" "$k_rss")" "under 45 MB, lighter than both"
 row "" "" "TuxMath $t_rss: x$(ratio "$z_rss" "$t_rss")" ""
 row "  (bare window RSS, MB)" "$b_rss" "" ""
+
+if [ "${BENCH_ONLY:-}" = startup ]; then
+  table
+  exit 0
+fi
 
 # ---- clicks through the drill form, offscreen
 echo "== clicks"
@@ -183,8 +212,4 @@ row "tunes: worst wall - nominal (ms)" "${tune_latency:-nan}" "13 tunes, monitor
 row "tunes: worst wall / nominal, 60 ms allowed" "${tune_ratio:-nan}" "" "under 1.02"
 row "tunes: overhead per note (ms)" "${tune_slope:-nan}" "one-pass tunes, least squares" "about 0"
 
-echo
-echo "Date: $(date -u '+%Y-%m-%d %H:%M UTC'); machine: $(nproc) CPUs, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1)"
-printf '%-46s | %12s | %-34s | %s\n' "figure" "median" "reference, same run" "target"
-printf '%s\n' "$(printf -- '-%.0s' $(seq 120))"
-printf '%s\n' "${rows[@]}"
+table

@@ -131,6 +131,7 @@ int main(int argc, char* argv[])
     // the desktop finds the program's icon through its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("zefro1"));
     zefro::forms::installFontSubstitutions();
+    zefro::forms::installStyle();
 
     zefro::RealPlatform real;
     trace.mark("platform");

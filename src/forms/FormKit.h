@@ -31,6 +31,12 @@ constexpr QRect twipRect(int left, int top, int width, int height)
 // Called once at start-up (and by the tests).
 void installFontSubstitutions();
 
+// The application's style with one change: the menu bar's overflow button
+// gets an arrow drawn here, as the style's own icon brings up the icon theme
+// and every image format plugin (some 3 ms of the start-up) for a button
+// the fixed windows never show. Called once at start-up.
+void installStyle();
+
 // A designed font. Sizes are points at 96 dots per inch, turned into pixels
 // so that text keeps its proportions to the twip layout on any screen.
 QFont designFont(const QString& family, double points, bool bold = false);

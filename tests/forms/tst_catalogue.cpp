@@ -7,7 +7,10 @@
 #include "forms/Startfrm.h"
 #include "forms/startfor.h"
 
+#include <QApplication>
 #include <QFontInfo>
+#include <QProxyStyle>
+#include <QStyle>
 #include <QMenu>
 #include <QTest>
 #include <memory>
@@ -57,11 +60,17 @@ class TestCatalogue : public QObject {
 
     std::unique_ptr<FakePlatform> fx;
     std::unique_ptr<RecordingProgram> program;
+    QPalette paletteBefore;
+    QString styleBefore;
 
 private slots:
     void initTestCase()
     {
+        // The windows are checked under the program's own style.
+        paletteBefore = QApplication::palette();
+        styleBefore = QApplication::style()->name();
         forms::installFontSubstitutions();
+        forms::installStyle();
         fx = std::make_unique<FakePlatform>();
         program = std::make_unique<RecordingProgram>(fx->platform());
     }
@@ -69,6 +78,25 @@ private slots:
     {
         program.reset();
         fx.reset();
+    }
+
+    void theStyleKeepsTheLookAndDrawsTheMenuBarOverflowArrow()
+    {
+        QCOMPARE(QApplication::palette(), paletteBefore);
+        auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(proxy);
+        QCOMPARE(proxy->baseStyle()->name(), styleBefore);
+        for (auto arrow : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+            const QImage icon = QApplication::style()->standardIcon(arrow).pixmap(10, 10).toImage();
+            QVERIFY(!icon.isNull());
+            int inked = 0;
+            for (int y = 0; y < icon.height(); ++y)
+                for (int x = 0; x < icon.width(); ++x)
+                    inked += qAlpha(icon.pixel(x, y)) > 128;
+            QVERIFY(inked > 6);
+        }
+        // Every other icon is still the style's own.
+        QVERIFY(!QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).isNull());
     }
 
     // The drill form's controls against their design: twips, caption,
