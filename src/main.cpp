@@ -120,6 +120,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     std::thread fontConfig(loadFontConfiguration);
+    // The windows keep their menu bars in place (a global menu elsewhere on
+    // the desktop would change their client areas); saying so before any is
+    // built spares each the global-menu set-up it would drop at once.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     fontConfig.join();
     trace.mark("app");
