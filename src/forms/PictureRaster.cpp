@@ -1,5 +1,6 @@
 #include "forms/PictureRaster.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QResource>
 #include <QSvgRenderer>
@@ -87,7 +88,9 @@ QImage readRaster(const QString& path)
 
 } // namespace
 
-QImage pictureImage(const QString& svgPath, qreal scale)
+namespace {
+
+QImage drawPicture(const QString& svgPath, qreal scale)
 {
     for (int s : {1, 2}) {
         if (scale == s) {
@@ -109,6 +112,26 @@ QImage pictureImage(const QString& svgPath, qreal scale)
     svg.render(&p);
     p.end();
     image.setDevicePixelRatio(scale);
+    return image;
+}
+
+} // namespace
+
+QImage pictureImage(const QString& svgPath, qreal scale)
+{
+    // The compiled-in pictures never change: each is drawn once per scale
+    // (the start form is built anew after every session, the drill form's
+    // boxes change pictures at every click). At scale 1 the kept image is
+    // the program's own data.
+    if (!svgPath.startsWith(QLatin1String(":/")))
+        return drawPicture(svgPath, scale);
+    static QHash<QPair<QString, qreal>, QImage> drawn;
+    const auto key = qMakePair(svgPath, scale);
+    if (const auto found = drawn.constFind(key); found != drawn.cend())
+        return *found;
+    QImage image = drawPicture(svgPath, scale);
+    if (!image.isNull())
+        drawn.insert(key, image);
     return image;
 }
 

@@ -71,6 +71,8 @@ private slots:
         QCOMPARE(image.size(), device);
         QCOMPARE(image.devicePixelRatio(), scale);
         QVERIFY2(difference(image, drawnFromSvg(path, device)) < 0.5, qPrintable(name));
+        // Drawn once: asked again, the same image comes back.
+        QCOMPARE(pictureImage(path, scale).cacheKey(), image.cacheKey());
     }
 
     void aPictureWithoutRasterIsDrawnFromItsSvg()
