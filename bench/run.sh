@@ -120,8 +120,11 @@ visible 'Tux' "$tuxmath" >/dev/null
 : >"$work/zefro.paint" >"$work/bare.paint"
 # The in-process figures first, by themselves: the program and the bare
 # window in pairs, taking turns at going first, so that neither always
-# follows one of the big reference programs or the other.
-for i in $(seq "$runs"); do
+# follows one of the big reference programs or the other. They are cheap,
+# so three times as many; each pair also gives a ratio of its own, taken
+# a few milliseconds apart, which the load of a shared machine moves less
+# than it moves the medians.
+for i in $(seq $((runs * 3))); do
   seed "$ZEFRO_DATA_DIR"
   if [ $((i % 2)) -eq 1 ]; then
     painted "$zefro" >>"$work/zefro.paint"
@@ -146,6 +149,7 @@ z_rss=$(col 2 "$work/zefro.vis"); b_rss=$(col 2 "$work/bare.vis")
 k_rss=$(col 2 "$work/kbruch.vis"); t_rss=$(col 2 "$work/tuxmath.vis")
 z_paint=$(col 1 "$work/zefro.paint"); b_paint=$(col 1 "$work/bare.paint")
 z_after=$(col 2 "$work/zefro.paint"); b_after=$(col 2 "$work/bare.paint")
+pair_ratio=$(paste -d' ' "$work/zefro.paint" "$work/bare.paint" | awk '$3 > 0 {printf "%.4f\n", $1 / $3}' | median)
 # The whole process to its first paint and out again, by hyperfine.
 hyperfine -N -w 2 -r "$runs" --export-json "$work/hf.json" \
   -n zefro1 "env ZEFRO_STARTUP_TRACE=exit $zefro" -n bare "env ZEFRO_STARTUP_TRACE=exit $bare" >/dev/null 2>&1 || true
@@ -154,6 +158,7 @@ z_hf=$(hf zefro1); b_hf=$(hf bare)
 kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
 
 row "start-up: main -> start form painted (ms)" "$z_paint" "bare window $b_paint: x$(ratio "$z_paint" "$b_paint")" "within 1.2x of the bare window"
+row "  the same, median of the pairs' ratios" "x$(awk -v r="$pair_ratio" 'BEGIN {printf "%.2f", r}')" "$((runs * 3)) pairs" "within 1.2x"
 row "  of it after QApplication's set-up (ms)" "$z_after" "bare window $b_after" "(for the record)"
 row "start-up: process -> window visible (ms)" "$z_vis" "bare window $b_vis: x$(ratio "$z_vis" "$b_vis")" "within 1.2x of the bare window"
 row "  the same, beside the maths drills (ms)" "$z_vis" "KBruch $k_vis: x$(ratio "$z_vis" "$k_vis")" "ahead of KBruch"
