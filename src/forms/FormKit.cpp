@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
+#include <QHash>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -51,9 +53,29 @@ public:
 
 void installStyle() { QApplication::setStyle(new FormStyle); }
 
+namespace {
+
+// The designed family when the system has it, else its substitute ahead of
+// it: Qt answers a request for a missing family by sorting every installed
+// font by likeness (some 2 ms at the start form's first text).
+QStringList designFamilies(const QString& family)
+{
+    static QHash<QString, QStringList> known;
+    auto it = known.constFind(family);
+    if (it == known.cend()) {
+        const QString substitute = QFont::substitute(family);
+        const bool direct = substitute == family || QFontDatabase::hasFamily(family);
+        it = known.insert(family, direct ? QStringList{family} : QStringList{substitute, family});
+    }
+    return *it;
+}
+
+} // namespace
+
 QFont designFont(const QString& family, double points, bool bold)
 {
-    QFont font(family);
+    QFont font;
+    font.setFamilies(designFamilies(family));
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     font.setItalic(false);

@@ -8,6 +8,7 @@
 #include "forms/startfor.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QProxyStyle>
 #include <QStyle>
@@ -99,6 +100,18 @@ private slots:
         QVERIFY(!QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).isNull());
     }
 
+    void designFontsNameTheirFamilyAndPutAnInstalledOneFirst()
+    {
+        // Qt keeps substitutes in lower case, and matches families regardless of case.
+        const QStringList times = QFontDatabase::hasFamily("Times New Roman")
+                                      ? QStringList{"times new roman"}
+                                      : QStringList{"liberation serif", "times new roman"};
+        QCOMPARE(forms::designFont("Times New Roman", 12).families().join('|').toLower(), times.join('|'));
+        QCOMPARE(forms::designFont("DejaVu Sans", 12).families(), QStringList{"DejaVu Sans"});
+        QCOMPARE(forms::designFont("No Such Family", 12).families(), QStringList{"No Such Family"});
+        QCOMPARE(QFontInfo(forms::designFont("System", 12)).family(), QString("DejaVu Sans"));
+    }
+
     // The drill form's controls against their design: twips, caption,
     // font (family, points, bold), text on background ("" = not checked).
     void drillFormControls_data()
@@ -154,7 +167,7 @@ private slots:
             const bool bold = parts.last() == "bold";
             const double points = parts.at(parts.size() - (bold ? 2 : 1)).toDouble();
             const QString family = parts.mid(0, parts.size() - (bold ? 2 : 1)).join(' ');
-            QCOMPARE(w->font().family(), family);
+            QVERIFY2(w->font().families().contains(family), qPrintable(w->font().families().join(',')));
             QCOMPARE(w->font().pixelSize(), qRound(points * 4 / 3));
             QCOMPARE(w->font().bold(), bold);
             QCOMPARE(QFontInfo(w->font()).family(), QString("Liberation Serif"));
