@@ -74,7 +74,7 @@ QStringList designFamilies(const QString& family)
 
 QFont designFont(const QString& family, double points, bool bold)
 {
-    QFont font;
+    QFont font(family);
     font.setFamilies(designFamilies(family));
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
