@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QSvgRenderer>
 #include <cstdio>
 
@@ -28,13 +27,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "render_svg: cannot render %s\n", argv[1]);
         return 1;
     }
-    const QSize size = icon ? QSize(n, n) : svg.defaultSize() * n;
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    svg.render(&painter);
-    painter.end();
+    const QImage image = zefro::forms::drawSvg(svg, icon ? QSize(n, n) : svg.defaultSize() * n);
     const QString out = QString::fromLocal8Bit(argv[4]);
     bool written = false;
     if (icon) {

@@ -65,6 +65,16 @@ QImage decodeRaster(QByteArrayView data, bool shareData)
     return image;
 }
 
+QImage drawSvg(QSvgRenderer& svg, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    svg.render(&p);
+    return image;
+}
+
 namespace {
 
 QString rasterPath(const QString& svgPath, int scale)
@@ -92,25 +102,18 @@ namespace {
 
 QImage drawPicture(const QString& svgPath, qreal scale)
 {
-    for (int s : {1, 2}) {
-        if (scale == s) {
-            QImage raster = readRaster(rasterPath(svgPath, s));
-            if (!raster.isNull()) {
-                raster.setDevicePixelRatio(s);
-                return raster;
-            }
+    if (scale == 1 || scale == 2) {
+        QImage raster = readRaster(rasterPath(svgPath, int(scale)));
+        if (!raster.isNull()) {
+            raster.setDevicePixelRatio(scale);
+            return raster;
         }
     }
     QSvgRenderer svg(svgPath);
     const QSize device = (QSizeF(svg.defaultSize()) * scale).toSize();
     if (!svg.isValid() || device.isEmpty())
         return {};
-    QImage image(device, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    svg.render(&p);
-    p.end();
+    QImage image = drawSvg(svg, device);
     image.setDevicePixelRatio(scale);
     return image;
 }

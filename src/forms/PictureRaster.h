@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QImage>
 
+class QSvgRenderer;
+
 // The pictures drawn at build time are stored raw, so that showing one costs
 // no decoding: "ZEFRORAS", the width, the height and the flags as 32-bit
 // little-endian numbers (flag 1: every pixel opaque), then the rows of
@@ -16,6 +18,10 @@ QByteArray encodeRaster(const QImage& image);
 // the pixels where they lie, if they are 4-byte aligned, and the data must
 // outlive it (the program's own resources do); else they are copied.
 QImage decodeRaster(QByteArrayView data, bool shareData = false);
+
+// The SVG drawn, anti-aliased, to fill a transparent image of `size`: the
+// build's rasters and the program's other scales come from here.
+QImage drawSvg(QSvgRenderer& svg, QSize size);
 
 // The picture compiled in as `svgPath`, at `scale` times its natural size
 // and with that device pixel ratio: the build's raster for scales 1 and 2,
