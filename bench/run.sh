@@ -9,20 +9,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs="${BENCH_RUNS:-11}"
 build="$here/build"
-"$here/scripts/setup.sh" build
-
-need=(hyperfine xdotool x11-utils xvfb xauth pulseaudio pulseaudio-utils kbruch tuxmath)
-missing=()
-for pkg in "${need[@]}"; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-  sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  echo "Installing for the benchmarks: ${missing[*]}"
-  "${sudo[@]}" apt-get update -q
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+"$here/scripts/setup.sh" bench
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/zefro-bench.XXXXXX")"
 xvfb_pid=

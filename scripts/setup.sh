@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing and builds the program in
-# Release. `setup.sh build` for the program, `setup.sh test` for the tests too.
+# Release. `setup.sh build` for the program, `setup.sh test` for the tests too,
+# `setup.sh bench` for the benchmarks (bench/run.sh).
 # Safe to run again: present packages are not touched, the build is incremental.
 set -euo pipefail
 mode="${1:-build}"
@@ -8,6 +9,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 lists=("$root/scripts/packages-build.txt")
 [ "$mode" = test ] && lists+=("$root/scripts/packages-test.txt")
+[ "$mode" = bench ] && lists+=("$root/scripts/packages-bench.txt")
 missing=()
 for pkg in $(grep -hv '^\s*#' "${lists[@]}"); do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
