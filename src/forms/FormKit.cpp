@@ -41,8 +41,10 @@ public:
         QPainter p(&arrow);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(windowText(), 1.5));
-        if (pixmap == SP_ToolBarVerticalExtensionButton)
-            p.rotate(90), p.translate(0, -10);
+        if (pixmap == SP_ToolBarVerticalExtensionButton) {
+            p.rotate(90);
+            p.translate(0, -10);
+        }
         for (int x : {2, 6})
             p.drawPolyline(QPolygonF({QPointF(x, 2), QPointF(x + 3, 5), QPointF(x, 8)}));
         return QIcon(arrow);
