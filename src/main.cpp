@@ -8,13 +8,33 @@
 #include <QTimer>
 #include <QWidget>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
 #include <thread>
 
 namespace {
+
+// The N of a local display ":N", ":N.S", "unix:N" or "unix:N.S"; empty for
+// any other. Read by hand: a regular expression costs its compilation at
+// every start.
+QString localDisplayNumber(QStringView display)
+{
+    if (display.startsWith(u"unix:"))
+        display = display.mid(4);
+    if (!display.startsWith(u':'))
+        return {};
+    display = display.mid(1);
+    const auto digits = [](QStringView part) {
+        return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
+    };
+    const qsizetype dot = display.indexOf(u'.');
+    const QStringView number = dot < 0 ? display : display.left(dot);
+    if (!digits(number) || (dot >= 0 && !digits(display.mid(dot + 1))))
+        return {};
+    return number.toString();
+}
 
 // Qt aborts with a core dump when it cannot reach a display; say it plainly.
 QString displayProblem()
@@ -29,8 +49,8 @@ QString displayProblem()
         return QStringLiteral("no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
                               "start it from a desktop session.");
     // A local display has its socket here; a remote one is left to Qt.
-    const auto local = QRegularExpression(QStringLiteral("^(unix)?:(\\d+)(\\.\\d+)?$")).match(display);
-    if (local.hasMatch() && !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + local.captured(2)))
+    const QString number = localDisplayNumber(display);
+    if (!number.isEmpty() && !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + number))
         return QStringLiteral("cannot reach the display %1; start it from a desktop session.").arg(display);
     return {};
 }

@@ -57,17 +57,17 @@ void installStyle() { QApplication::setStyle(new FormStyle); }
 
 namespace {
 
-// The designed family when the system has it, else its substitute ahead of
-// it: Qt answers a request for a missing family by sorting every installed
-// font by likeness (some 2 ms at the start form's first text).
-QStringList designFamilies(const QString& family)
+// The designed family when the system has it, else its substitute, named
+// alone: asked for a missing family, Qt sorts every installed font by
+// likeness, and a second family in the list has it build the fallback list
+// of the first at once rather than when a glyph is missing.
+QString designFamily(const QString& family)
 {
-    static QHash<QString, QStringList> known;
+    static QHash<QString, QString> known;
     auto it = known.constFind(family);
     if (it == known.cend()) {
         const QString substitute = QFont::substitute(family);
-        const bool direct = substitute == family || QFontDatabase::hasFamily(family);
-        it = known.insert(family, direct ? QStringList{family} : QStringList{substitute, family});
+        it = known.insert(family, substitute == family || QFontDatabase::hasFamily(family) ? family : substitute);
     }
     return *it;
 }
@@ -76,8 +76,7 @@ QStringList designFamilies(const QString& family)
 
 QFont designFont(const QString& family, double points, bool bold)
 {
-    QFont font(family);
-    font.setFamilies(designFamilies(family));
+    QFont font(designFamily(family));
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     font.setItalic(false);

@@ -100,13 +100,11 @@ private slots:
         QVERIFY(!QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).isNull());
     }
 
-    void designFontsNameTheirFamilyAndPutAnInstalledOneFirst()
+    void designFontsNameTheDesignedFamilyOrElseItsSubstituteAlone()
     {
         // Qt keeps substitutes in lower case, and matches families regardless of case.
-        const QStringList times = QFontDatabase::hasFamily("Times New Roman")
-                                      ? QStringList{"times new roman"}
-                                      : QStringList{"liberation serif", "times new roman"};
-        QCOMPARE(forms::designFont("Times New Roman", 12).families().join('|').toLower(), times.join('|'));
+        const QString times = QFontDatabase::hasFamily("Times New Roman") ? "times new roman" : "liberation serif";
+        QCOMPARE(forms::designFont("Times New Roman", 12).families().join('|').toLower(), times);
         QCOMPARE(forms::designFont("DejaVu Sans", 12).families(), QStringList{"DejaVu Sans"});
         QCOMPARE(forms::designFont("No Such Family", 12).families(), QStringList{"No Such Family"});
         QCOMPARE(QFontInfo(forms::designFont("System", 12)).family(), QString("DejaVu Sans"));
@@ -167,7 +165,8 @@ private slots:
             const bool bold = parts.last() == "bold";
             const double points = parts.at(parts.size() - (bold ? 2 : 1)).toDouble();
             const QString family = parts.mid(0, parts.size() - (bold ? 2 : 1)).join(' ');
-            QVERIFY2(w->font().families().contains(family), qPrintable(w->font().families().join(',')));
+            const QString named = QFontDatabase::hasFamily(family) ? family : QFont::substitute(family);
+            QCOMPARE(w->font().families().join(',').toLower(), named.toLower());
             QCOMPARE(w->font().pixelSize(), qRound(points * 4 / 3));
             QCOMPARE(w->font().bold(), bold);
             QCOMPARE(QFontInfo(w->font()).family(), QString("Liberation Serif"));

@@ -18,6 +18,7 @@ check unknown 2 "^zefro1: unknown argument '--frobnicate'" "$exe" --frobnicate
 check two-args 2 "unknown argument" "$exe" --version extra
 check no-display 2 '^zefro1: no display found' env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe"
 check dead-display 2 '^zefro1: cannot reach the display :987' env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:987 "$exe"
+check dead-unix-display 2 "^zefro1: cannot reach the display unix:987.1" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=unix:987.1 "$exe"
 lines=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe" 2>&1 | wc -l)
 [ "$lines" -eq 1 ] || { echo "FAIL no-display printed $lines lines"; status=1; }
 [ "$status" -eq 0 ] && echo "command line: ok"
