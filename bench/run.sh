@@ -13,8 +13,10 @@ build="$here/build"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/zefro-bench.XXXXXX")"
 xvfb_pid=
+bus_pid=
 cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null && wait "$bus_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -78,10 +80,23 @@ painted() {
 # ---- start-up and memory, under a private X server
 fifo="$work/displayfd"
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+# -noreset: by default the server resets whenever its last client leaves,
+# which each program here is, and the next one to start waits while it does
+# (10 to 20 ms, more for a small program that connects sooner). A desktop's
+# server never resets between the programs it runs.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
 xvfb_pid=$!
 read -r -t 20 display <"$fifo"
 export DISPLAY=":$display"
+# A desktop session always has a session bus, and every Qt program asks it
+# about accessibility at its first window. Without one, libdbus forks to
+# try to start one, and the fork costs more the larger the process.
+busfifo="$work/bus"
+mkfifo "$busfifo"
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$busfifo" >/dev/null 2>&1 &
+bus_pid=$!
+read -r -t 20 DBUS_SESSION_BUS_ADDRESS <"$busfifo"
+export DBUS_SESSION_BUS_ADDRESS
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
@@ -143,6 +158,8 @@ hyperfine -N -w 2 -r "$runs" --export-json "$work/hf.json" \
 hf() { awk -v n="\"$1\"" '$0 ~ "\"command\": " n {f=1} f && /"median"/ {gsub(/[^0-9.e-]/, "", $2); printf "%.0f", $2 * 1000; exit}' "$work/hf.json" 2>/dev/null; }
 z_hf=$(hf zefro1); b_hf=$(hf bare)
 kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
+kill "$bus_pid" 2>/dev/null; wait "$bus_pid" 2>/dev/null || true; bus_pid=
+unset DBUS_SESSION_BUS_ADDRESS
 
 row "start-up: main -> start form painted (ms)" "$z_paint" "bare window $b_paint: x$(ratio "$z_paint" "$b_paint")" "within 1.2x of the bare window"
 row "  the same, median of the pairs' ratios" "x$(awk -v r="$pair_ratio" 'BEGIN {printf "%.2f", r}')" "$((runs * 3)) pairs" "within 1.2x"
