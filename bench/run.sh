@@ -119,22 +119,25 @@ visible 'bench bare window' "$bare" >/dev/null
 visible 'KBruch' "$kbruch" >/dev/null
 visible 'Tux' "$tuxmath" >/dev/null
 : >"$work/zefro.vis" >"$work/bare.vis" >"$work/kbruch.vis" >"$work/tuxmath.vis"
-: >"$work/zefro.paint" >"$work/bare.paint"
-# The in-process figures first, by themselves: the program and the bare
-# window in pairs, taking turns at going first, so that neither always
-# follows one of the big reference programs or the other. They are cheap,
-# so three times as many; each pair also gives a ratio of its own, taken
-# a few milliseconds apart, which the load of a shared machine moves less
-# than it moves the medians.
+: >"$work/zefro.paint" >"$work/bare.paint" >"$work/label.paint" >"$work/menu.paint"
+# The in-process figures first, by themselves: the program, the bare window
+# and the bare window with a label, then with a label and a menu bar, each
+# round in a turned order, so that none always follows another. They are
+# cheap, so three times as many; each round also gives the program's ratio
+# to the bare window a few milliseconds apart, which the load of a shared
+# machine moves less than it moves the medians.
+paint_one() {
+  case "$1" in
+    zefro) painted "$zefro" >>"$work/zefro.paint" ;;
+    bare) painted "$bare" >>"$work/bare.paint" ;;
+    label) painted "$bare" --label >>"$work/label.paint" ;;
+    menu) painted "$bare" --menu >>"$work/menu.paint" ;;
+  esac
+}
+order=(zefro bare label menu)
 for i in $(seq $((runs * 3))); do
   seed "$ZEFRO_DATA_DIR"
-  if [ $((i % 2)) -eq 1 ]; then
-    painted "$zefro" >>"$work/zefro.paint"
-    painted "$bare" >>"$work/bare.paint"
-  else
-    painted "$bare" >>"$work/bare.paint"
-    painted "$zefro" >>"$work/zefro.paint"
-  fi
+  for k in 0 1 2 3; do paint_one "${order[$(( (i + k) % 4 ))]}"; done
 done
 for i in $(seq "$runs"); do
   seed "$ZEFRO_DATA_DIR"
@@ -151,6 +154,7 @@ z_rss=$(col 2 "$work/zefro.vis"); b_rss=$(col 2 "$work/bare.vis")
 k_rss=$(col 2 "$work/kbruch.vis"); t_rss=$(col 2 "$work/tuxmath.vis")
 z_paint=$(col 1 "$work/zefro.paint"); b_paint=$(col 1 "$work/bare.paint")
 z_after=$(col 2 "$work/zefro.paint"); b_after=$(col 2 "$work/bare.paint")
+l_paint=$(col 1 "$work/label.paint"); m_paint=$(col 1 "$work/menu.paint")
 pair_ratio=$(paste -d' ' "$work/zefro.paint" "$work/bare.paint" | awk '$3 > 0 {printf "%.4f\n", $1 / $3}' | median)
 # The whole process to its first paint and out again, by hyperfine.
 hyperfine -N -w 2 -r "$runs" --export-json "$work/hf.json" \
@@ -162,8 +166,10 @@ kill "$bus_pid" 2>/dev/null; wait "$bus_pid" 2>/dev/null || true; bus_pid=
 unset DBUS_SESSION_BUS_ADDRESS
 
 row "start-up: main -> start form painted (ms)" "$z_paint" "bare window $b_paint: x$(ratio "$z_paint" "$b_paint")" "within 1.2x of the bare window"
-row "  the same, median of the pairs' ratios" "x$(awk -v r="$pair_ratio" 'BEGIN {printf "%.2f", r}')" "$((runs * 3)) pairs" "within 1.2x"
+row "  the same, median of the rounds' ratios" "x$(awk -v r="$pair_ratio" 'BEGIN {printf "%.2f", r}')" "$((runs * 3)) rounds" "within 1.2x"
 row "  of it after QApplication's set-up (ms)" "$z_after" "bare window $b_after" "(for the record)"
+row "  the same, beside the bare window with text" "$z_paint" "one label $l_paint: x$(ratio "$z_paint" "$l_paint")" "(for the record)"
+row "" "" "a label, a menu bar $m_paint: x$(ratio "$z_paint" "$m_paint")" ""
 row "start-up: process -> window visible (ms)" "$z_vis" "bare window $b_vis: x$(ratio "$z_vis" "$b_vis")" "within 1.2x of the bare window"
 row "  the same, beside the maths drills (ms)" "$z_vis" "KBruch $k_vis: x$(ratio "$z_vis" "$k_vis")" "ahead of KBruch"
 row "" "" "TuxMath $t_vis: x$(ratio "$z_vis" "$t_vis")" "ahead of TuxMath"
