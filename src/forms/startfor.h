@@ -11,18 +11,24 @@ class startfor : public forms::Form {
 public:
     explicit startfor(QWidget* parent = nullptr);
     // Opened maximised; without a window manager, the whole screen by hand.
-    // Its first paint, a whole screen of the window colour, waits for the
-    // window in front (see paintAfter), so that one shows the sooner; at the
-    // latest it comes after a quarter of a second.
+    // On X11 the server fills it with the window colour, and the program
+    // keeps no image of it. Elsewhere its first paint, a whole screen of
+    // the window colour, waits for the window in front (see paintAfter), so
+    // that one shows the sooner; at the latest it comes after a quarter of
+    // a second.
     void showCoveringScreen();
+    bool filledByServer() const { return filledByServer_; }
     // Paints the backdrop once `window` has painted, if it is still waiting.
     void paintAfter(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    QPaintEngine* paintEngine() const override;
 
 private:
+    bool fillByServer();
     void releasePaint();
+    bool filledByServer_ = false;
     bool held_ = false;
     QPointer<QWidget> heldFor_;
 };
