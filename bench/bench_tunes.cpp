@@ -3,7 +3,7 @@
 // run.sh starts a private one with a null sink.
 // bench_tunes NAME...: plays only the tunes named ("high warble"), once.
 #include "platform/RandomSource.h"
-#include "platform/qt/QtToneDevice.h"
+#include "platform/sound/QtToneDevice.h"
 #include "shell/core/Tunes.h"
 
 #include <QCoreApplication>

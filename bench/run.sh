@@ -46,7 +46,8 @@ seed() {
 
 # visible NAME CMD...: starts CMD and waits until a window of it called
 # NAME (a regular expression) is mapped; prints the ms from the start and
-# the resident set size in MB one second later, then ends the program.
+# the resident set size in MB two seconds later (the program loads its
+# sound module after one), then ends the program.
 visible() {
   local name="$1"
   shift
@@ -59,7 +60,7 @@ visible() {
     [ $(( ($(now_ns) - t0) / 1000000 )) -gt 30000 ] && break
   done
   t1=$(now_ns)
-  sleep 1
+  sleep 2
   rss=$(awk '/^VmRSS:/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status" 2>/dev/null || echo nan)
   kill "$pid" 2>/dev/null
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done

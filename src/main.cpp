@@ -167,5 +167,8 @@ int main(int argc, char* argv[])
     QObject::connect(&program, &zefro::Program::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     program.start();
     trace.mark("started");
+    // Well after the start form's first paint, and long before a session's
+    // first tune: the sound module's loading then costs the pupil nothing.
+    QTimer::singleShot(1000, &app, [&real] { real.prepareSound(); });
     return app.exec();
 }

@@ -22,6 +22,21 @@ for size in 16 24 32 48 64 128 256; do
   fi
 done
 if compgen -G "$prefix/share/zefro1/help/*" >/dev/null; then :; else echo "missing: help document"; status=1; fi
+compgen -G "$prefix/lib*/zefro1/libzefro_sound.so" >/dev/null || compgen -G "$prefix/lib/*/zefro1/libzefro_sound.so" >/dev/null \
+  || { echo "missing: the sound module"; status=1; }
+
+# The installed program loads its sound module, a second after its start.
+data=$(mktemp -d)
+QT_QPA_PLATFORM=offscreen ZEFRO_DATA_DIR="$data" "$prefix/bin/zefro1" 2>"$data/stderr" &
+app=$!
+loaded=0
+for _ in $(seq 50); do
+  if grep -q libzefro_sound.so "/proc/$app/maps" 2>/dev/null; then loaded=1; break; fi
+  sleep 0.1
+done
+kill "$app" 2>/dev/null; wait "$app" 2>/dev/null || true
+[ "$loaded" -eq 1 ] || { echo "the installed program did not load its sound module:"; cat "$data/stderr"; status=1; }
+rm -rf "$data"
 
 desktop-file-validate "$prefix/share/applications/zefro1.desktop" || status=1
 appstreamcli validate --no-net --explain "$prefix/share/metainfo/io.zefro.zefro1.metainfo.xml" || status=1

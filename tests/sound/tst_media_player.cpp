@@ -1,6 +1,6 @@
 // The real media player with the backend that is installed: whatever it
 // cannot play is dropped quietly and quickly, and nothing waits for ever.
-#include "platform/qt/QtMediaPlayer.h"
+#include "platform/sound/QtMediaPlayer.h"
 #include "shell/core/Sound.h"
 
 #include <QElapsedTimer>

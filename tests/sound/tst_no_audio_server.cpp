@@ -1,5 +1,5 @@
 // With no sound server at all, a tune is skipped at once and nothing waits.
-#include "platform/qt/QtToneDevice.h"
+#include "platform/sound/QtToneDevice.h"
 #include "shell/core/Sound.h"
 #include "shell/core/Tunes.h"
 

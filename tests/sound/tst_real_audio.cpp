@@ -2,7 +2,7 @@
 // sink (started by tests/tools/with_pulse.sh) and records its monitor: what
 // comes back must be the rendered sound, sample for sample, at the right
 // time.
-#include "platform/qt/QtToneDevice.h"
+#include "platform/sound/QtToneDevice.h"
 #include "shell/core/Sound.h"
 #include "shell/core/Tunes.h"
 

@@ -1,6 +1,6 @@
 #include "Analysis.h"
 #include "platform/RandomSource.h"
-#include "platform/qt/QtToneDevice.h"
+#include "platform/sound/QtToneDevice.h"
 #include "shell/core/Tunes.h"
 
 #include <QTest>

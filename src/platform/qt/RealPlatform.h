@@ -19,6 +19,8 @@ public:
     RealPlatform();
     ~RealPlatform();
     Platform platform();
+    // Loads the sound module now rather than at the first sound.
+    void prepareSound();
 
 private:
     SystemClock clock_;

@@ -1,6 +1,6 @@
-#include "platform/qt/QtToneDevice.h"
+#include "platform/sound/QtToneDevice.h"
 
-#include "platform/qt/QtMediaPlayer.h"
+#include "platform/sound/QtMediaPlayer.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,4 +1,4 @@
-#include "platform/qt/QtMediaPlayer.h"
+#include "platform/sound/QtMediaPlayer.h"
 
 #include <QAudioOutput>
 #include <QElapsedTimer>
