@@ -70,28 +70,25 @@ QString LoadSoundModule(const QStringList& candidates)
     return problem;
 }
 
-ToneDevice& LazyToneDevice::device()
+namespace {
+
+// The adapter the module makes, or a silent one where it cannot be loaded.
+template <class Null, class Adapter>
+Adapter& made(std::unique_ptr<Adapter>& real, Adapter* (*Factories::*factory)())
 {
-    if (!real_) {
+    if (!real) {
         warnOnce(LoadSoundModule(SoundModuleCandidates()));
-        if (factories().newToneDevice)
-            real_.reset(factories().newToneDevice());
+        if (auto make = factories().*factory)
+            real.reset(make());
         else
-            real_ = std::make_unique<NullToneDevice>();
+            real = std::make_unique<Null>();
     }
-    return *real_;
+    return *real;
 }
 
-MediaPlayer& LazyMediaPlayer::player()
-{
-    if (!real_) {
-        warnOnce(LoadSoundModule(SoundModuleCandidates()));
-        if (factories().newMediaPlayer)
-            real_.reset(factories().newMediaPlayer());
-        else
-            real_ = std::make_unique<NullMediaPlayer>();
-    }
-    return *real_;
-}
+} // namespace
+
+ToneDevice& LazyToneDevice::device() { return made<NullToneDevice>(real_, &Factories::newToneDevice); }
+MediaPlayer& LazyMediaPlayer::player() { return made<NullMediaPlayer>(real_, &Factories::newMediaPlayer); }
 
 } // namespace zefro
