@@ -39,8 +39,8 @@ void installStyle();
 
 // A designed font. Sizes are points at 96 dots per inch, turned into pixels
 // so that text keeps its proportions to the twip layout on any screen. The
-// designed family is always among the font's families; where the system
-// lacks it, its substitute comes first.
+// font names the designed family, or where the system lacks it, its
+// substitute alone.
 QFont designFont(const QString& family, double points, bool bold = false);
 void setFontPoints(QWidget& widget, double points);
 

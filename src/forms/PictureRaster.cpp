@@ -96,10 +96,6 @@ QImage readRaster(const QString& path)
     return decodeRaster(resource.uncompressedData());
 }
 
-} // namespace
-
-namespace {
-
 QImage drawPicture(const QString& svgPath, qreal scale)
 {
     if (scale == 1 || scale == 2) {

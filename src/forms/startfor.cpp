@@ -20,12 +20,13 @@ void startfor::showCoveringScreen()
 {
     if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
         setGeometry(s->geometry());
-    if (!filledByServer_ && !held_ && fillByServer())
-        filledByServer_ = true;
     if (!filledByServer_ && !held_) {
-        held_ = true;
-        setUpdatesEnabled(false);
-        QTimer::singleShot(250, this, &startfor::releasePaint);
+        filledByServer_ = fillByServer();
+        if (!filledByServer_) {
+            held_ = true;
+            setUpdatesEnabled(false);
+            QTimer::singleShot(250, this, &startfor::releasePaint);
+        }
     }
     showMaximized();
 }

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/RandomSource.h"
 #include "platform/ToneDevice.h"
+#include "platform/qt/LazySound.h"
 #include "platform/qt/QtPrompter.h"
 
 #include <memory>
@@ -27,8 +28,8 @@ private:
     MtRandomSource random_;
     QtPrompter prompter_;
     DataFolder data_;
-    std::unique_ptr<ToneDevice> tones_;
-    std::unique_ptr<MediaPlayer> media_;
+    LazyToneDevice tones_;
+    LazyMediaPlayer media_;
     std::unique_ptr<FormPrinter> printer_;
     std::unique_ptr<HelpViewer> help_;
 };
