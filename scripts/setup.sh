@@ -20,8 +20,11 @@ if [ "${#missing[@]}" -gt 0 ]; then
   sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   echo "Installing missing packages: ${missing[*]}"
-  "${sudo[@]}" apt-get update -q
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  # Another program may hold the package manager's lock for a while (an
+  # unattended upgrade, a second build): wait for it rather than fail.
+  lock=(-o DPkg::Lock::Timeout=300)
+  "${sudo[@]}" apt-get "${lock[@]}" update -q
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${lock[@]}" install -y -q --no-install-recommends "${missing[@]}"
 fi
 
 build="$root/build"
