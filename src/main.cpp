@@ -74,6 +74,31 @@ const char* const kUsage =
     "Point several pupils or machines at one shared folder with ZEFRO_DATA_DIR.\n"
     "The media file m1.mdi is looked for in $ZEFRO_MEDIA_DIR, else the data folder.\n";
 
+// What the command line asks for. The first of --help and --version acts; any
+// other argument, wherever it stands, is named as given and nothing runs.
+struct CommandLine {
+    enum Action { Run, Help, Version, Unknown } action = Run;
+    const char* unknown = nullptr;
+};
+
+CommandLine parseCommandLine(int argc, char* argv[])
+{
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        CommandLine::Action asked;
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)
+            asked = CommandLine::Help;
+        else if (std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0)
+            asked = CommandLine::Version;
+        else
+            return {CommandLine::Unknown, arg};
+        if (line.action == CommandLine::Run)
+            line.action = asked;
+    }
+    return line;
+}
+
 // ZEFRO_STARTUP_TRACE=1 prints, in ms from the start of main, when each
 // step of the start-up was done and when the start form was first painted;
 // ZEFRO_STARTUP_TRACE=exit then ends the program (bench/run.sh uses it).
@@ -123,17 +148,19 @@ private:
 int main(int argc, char* argv[])
 {
     StartupTrace trace;
-    if (argc > 1) {
-        if (argc == 2 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-v") == 0)) {
-            std::printf("ZEFRO #1 Version 3.20\n");
-            return 0;
-        }
-        if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        std::fprintf(stderr, "zefro1: unknown argument '%s' (try --help)\n", argv[1]);
+    const CommandLine line = parseCommandLine(argc, argv);
+    switch (line.action) {
+    case CommandLine::Unknown:
+        std::fprintf(stderr, "zefro1: unknown argument '%s' (try --help)\n", line.unknown);
         return 2;
+    case CommandLine::Version:
+        std::printf("ZEFRO #1 Version 3.20\n");
+        return 0;
+    case CommandLine::Help:
+        std::fputs(kUsage, stdout);
+        return 0;
+    case CommandLine::Run:
+        break;
     }
     if (const QString problem = displayProblem(); !problem.isEmpty()) {
         std::fprintf(stderr, "zefro1: %s\n", qPrintable(problem));

@@ -1,9 +1,49 @@
 #!/usr/bin/env bash
-# The program takes no command line beyond --help and --version, and says in
-# one line why it cannot start without a display.
+# The program takes no command line beyond --help and --version, names a bad
+# argument as it was given, and says in one line why it cannot start without
+# a display.
 set -u
 exe="$1"
 status=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# name, expected exit code, the stream that must match (the other one must be
+# empty), its pattern, then the arguments. The display is unreachable, so an
+# argument list that wrongly got past the parsing fails with its own message.
+row() {
+  local name="$1" code="$2" stream="$3" pattern="$4"; shift 4
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:987 "$exe" "$@" >"$work/out" 2>"$work/err"
+  local rc=$? other=err
+  [ "$stream" = err ] && other=out
+  if [ "$rc" -ne "$code" ] || ! grep -qE "$pattern" "$work/$stream" || [ -s "$work/$other" ]; then
+    echo "FAIL $name (zefro1$(printf " '%s'" "$@")): exit $rc"
+    echo "  stdout: $(cat "$work/out")"; echo "  stderr: $(cat "$work/err")"
+    status=1
+  fi
+}
+usage='^Usage: zefro1 '
+version='^ZEFRO #1 Version 3\.20$'
+unknown() { echo "^zefro1: unknown argument '$1' \\(try --help\\)$"; }
+row version        0 out "$version" --version
+row version-short  0 out "$version" -v
+row help           0 out "$usage" --help
+row help-short     0 out "$usage" -h
+row help-first     0 out "$usage" --help --version
+row version-first  0 out "$version" -v -h
+row twice          0 out "$version" --version --version
+row unknown        2 err "$(unknown --frobnicate)" --frobnicate
+row extra-after    2 err "$(unknown extra)" --version extra
+row extra-before   2 err "$(unknown extra)" extra --version
+row help-extra     2 err "$(unknown extra)" --help extra
+row second-extra   2 err "$(unknown two)" -h --version two three
+row joined-value   2 err "$(unknown --version=1)" --version=1
+row double-dash    2 err "$(unknown --)" --
+row qt-option      2 err "$(unknown -platform)" -platform offscreen
+row empty          2 err "$(unknown '')" ''
+row spaces         2 err "$(unknown 'a b')" 'a b'
+row case           2 err "$(unknown --HELP)" --HELP
+
 check() { # name, expected exit code, expected output pattern, command...
   local name="$1" code="$2" pattern="$3"; shift 3
   local out rc
@@ -12,10 +52,7 @@ check() { # name, expected exit code, expected output pattern, command...
     echo "FAIL $name: exit $rc, output: $out"; status=1
   fi
 }
-check version 0 '^ZEFRO #1 Version 3\.20$' "$exe" --version
-check help 0 'ZEFRO_DATA_DIR' "$exe" --help
-check unknown 2 "^zefro1: unknown argument '--frobnicate'" "$exe" --frobnicate
-check two-args 2 "unknown argument" "$exe" --version extra
+check help-names-data 0 'ZEFRO_DATA_DIR' "$exe" --help
 check no-display 2 '^zefro1: no display found' env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe"
 check dead-display 2 '^zefro1: cannot reach the display :987' env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:987 "$exe"
 check dead-unix-display 2 "^zefro1: cannot reach the display unix:987.1" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=unix:987.1 "$exe"
