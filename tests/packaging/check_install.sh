@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs into a temporary prefix and checks that every desktop file is in
 # its standard place and passes the freedesktop and AppStream validators.
+# The manual page, copyright and changelog are there too.
 set -euo pipefail
 build="$1"
 prefix=$(mktemp -d)
@@ -13,6 +14,9 @@ need bin/zefro1
 need share/applications/zefro1.desktop
 need share/metainfo/io.zefro.zefro1.metainfo.xml
 need share/icons/hicolor/scalable/apps/zefro1.svg
+need share/man/man6/zefro1.6.gz
+need share/doc/zefro1/copyright
+need share/doc/zefro1/changelog.gz
 for size in 16 24 32 48 64 128 256; do
   png="share/icons/hicolor/${size}x${size}/apps/zefro1.png"
   need "$png"
@@ -39,7 +43,13 @@ kill "$app" 2>/dev/null; wait "$app" 2>/dev/null || true
 rm -rf "$data"
 
 desktop-file-validate "$prefix/share/applications/zefro1.desktop" || status=1
-appstreamcli validate --no-net --explain "$prefix/share/metainfo/io.zefro.zefro1.metainfo.xml" || status=1
+# AppStream: not even a pedantic remark, and no address in a domain reserved
+# for examples (one that can never be reached).
+metainfo="$prefix/share/metainfo/io.zefro.zefro1.metainfo.xml"
+remarks=$(appstreamcli validate --pedantic --no-net --explain "$metainfo" 2>&1) || status=1
+grep -qE '^[EWIP]: ' <<<"$remarks" && { echo "$remarks"; status=1; }
+grep -nE 'example\.(org|com|net)' "$metainfo" && { echo "an address that does not exist"; status=1; }
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || { echo "project licence"; status=1; }
 grep -q '^Categories=Education;Math;$' "$prefix/share/applications/zefro1.desktop" || { echo "categories"; status=1; }
 [ "$status" -eq 0 ] && echo "install layout: ok"
 exit "$status"
