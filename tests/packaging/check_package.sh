@@ -32,7 +32,8 @@ dpkg-deb -x "$deb" "$work/root"
 
 # lintian: every error and warning fails; the info and pedantic tags left
 # are shown.
-lintian --pedantic --display-info --fail-on none "$deb" 2>/dev/null >"$work/lintian.txt"
+lintian --pedantic --display-info --fail-on none "$deb" >"$work/lintian.txt" 2>"$work/lintian.err" \
+  || { cat "$work/lintian.err"; fail "lintian did not run"; }
 echo "lintian: $(grep -c . "$work/lintian.txt") tags"; sed 's/^/  /' "$work/lintian.txt"
 grep -qE '^[EW]: ' "$work/lintian.txt" && fail "lintian reports errors or warnings"
 
@@ -107,8 +108,9 @@ restore_packages() {
 if [ "$(id -u)" -eq 0 ]; then
   # One run at a time on this machine: a second run's install and removal
   # would otherwise cross this one's.
+  mkdir -p /run/lock
   exec 9>/run/lock/zefro1-package-test.lock
-  flock -w 600 9
+  flock -w 200 9
   before=$(installed_packages)
   saved=
   if grep -qx zefro1 <<<"$before"; then
