@@ -1,0 +1,165 @@
+#include "report/ClassReport.h"
+
+#include "platform/DataFolder.h"
+#include "platform/Numbers.h"
+#include "platform/TextFile.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace zefro::report {
+
+LevelCell SummariseHistory(const QString& text)
+{
+    const HistoryContents c = ParseHistory(text);
+    LevelCell cell;
+    cell.damagedLines = c.damaged;
+    cell.state = (c.damaged > 0 || !c.best) ? HistoryState::Damaged : HistoryState::Kept;
+
+    auto first = c.sessions.begin();
+    if (first != c.sessions.end() && first->percent == 0 && first->seconds == 0)
+        ++first; // the placeholder of a new file
+    const std::vector<HistoryRecord> real(first, c.sessions.end());
+    cell.sessions = static_cast<int>(real.size());
+    if (real.empty())
+        return cell;
+
+    cell.last = real.back();
+    if (c.best) {
+        cell.best = c.best;
+    } else {
+        // The best line is lost: the best session kept stands in, as the
+        // program's own pass would take it.
+        cell.best = *std::max_element(real.begin(), real.end(), [](const HistoryRecord& a, const HistoryRecord& b) {
+            return a.percent < b.percent || (a.percent == b.percent && a.seconds > b.seconds);
+        });
+    }
+    const std::size_t five = std::min<std::size_t>(5, real.size());
+    double sum = 0;
+    for (std::size_t i = real.size() - five; i < real.size(); ++i)
+        sum += real[i].percent;
+    cell.lastFiveAverage = sum / static_cast<double>(five);
+    const std::size_t trend = std::min<std::size_t>(kTrendLength, real.size());
+    for (std::size_t i = real.size() - trend; i < real.size(); ++i)
+        cell.trend.push_back(real[i].percent);
+    return cell;
+}
+
+namespace {
+
+LevelCell readLevel(const DataFolder& data, const QString& stem)
+{
+    LevelCell cell;
+    if (!IsSafeStem(stem)) {
+        cell.state = HistoryState::NoName;
+        return cell;
+    }
+    const QString path = data.dataFile(stem);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        cell.state = HistoryState::Missing;
+        return cell;
+    }
+    const std::optional<QByteArray> bytes = info.isFile() && !info.isSymLink() ? textfile::readBytes(path) : std::nullopt;
+    if (!bytes) {
+        cell.state = HistoryState::Unreadable;
+        return cell;
+    }
+    return SummariseHistory(textfile::decode(*bytes));
+}
+
+} // namespace
+
+ClassReport ReadClassReport(const DataFolder& data)
+{
+    ClassReport report;
+    const QFileInfo folder(data.dataRoot());
+    if (!folder.isDir() || !folder.isReadable() || !folder.isExecutable()) {
+        report.error = QStringLiteral("the data folder %1 cannot be read").arg(data.dataRoot());
+        return report;
+    }
+    // Taken so that no copy is halfway through a session's files while they
+    // are read; a folder this account cannot write is read without it.
+    const DataLock lock(data);
+    const QString userFile = data.dataFile(QLatin1String(kUserFileName));
+    if (!QFileInfo::exists(userFile))
+        return report; // no pupil has played here yet
+    const std::optional<QByteArray> bytes = textfile::readBytes(userFile);
+    if (!bytes) {
+        report.error = QStringLiteral("%1 cannot be read").arg(userFile);
+        return report;
+    }
+    for (const UserRecord& user : ParseUserFile(textfile::decode(*bytes))) {
+        PupilRow row;
+        row.name = user.name;
+        for (int level = 0; level < 4; ++level)
+            row.levels[level] = readLevel(data, user.stems[level]);
+        report.pupils.push_back(std::move(row));
+    }
+    return report;
+}
+
+QString IsoDate(const QString& stored, const QLocale& locale)
+{
+    const QString text = stored.trimmed();
+    QDate date = QDate::fromString(text, Qt::ISODate);
+    if (!date.isValid()) {
+        const QString format = locale.dateFormat(QLocale::ShortFormat);
+        date = locale.toDate(text, format);
+        // Qt reads "yy" as 19yy; the program's dates are all of this century.
+        if (date.isValid() && !format.contains(QLatin1String("yyyy")) && date.year() < 2000)
+            date = date.addYears(100);
+    }
+    return date.isValid() ? date.toString(Qt::ISODate) : stored;
+}
+
+QString StateWord(HistoryState state)
+{
+    switch (state) {
+    case HistoryState::Kept: return QStringLiteral("ok");
+    case HistoryState::Damaged: return QStringLiteral("damaged");
+    case HistoryState::Missing: return QStringLiteral("missing");
+    case HistoryState::Unreadable: return QStringLiteral("unreadable");
+    case HistoryState::NoName: return QStringLiteral("no file name");
+    }
+    return {};
+}
+
+namespace {
+
+QString csvField(const QString& field)
+{
+    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char('\r')) &&
+        !field.contains(QLatin1Char('\n')))
+        return field;
+    QString quoted = field;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+} // namespace
+
+QByteArray ClassReportCsv(const ClassReport& report, const QLocale& locale)
+{
+    QString out = QStringLiteral("name,level,status,sessions,best_percent,best_seconds,best_date,"
+                                 "last_percent,last_date,average_last_five,damaged_lines\r\n");
+    for (const PupilRow& row : report.pupils) {
+        for (int level = 0; level < 4; ++level) {
+            const LevelCell& c = row.levels[level];
+            QStringList f{csvField(row.name), QString::number(level + 1), StateWord(c.state)};
+            const bool read = c.state == HistoryState::Kept || c.state == HistoryState::Damaged;
+            f << (read ? QString::number(c.sessions) : QString());
+            f << (c.best ? QString::number(c.best->percent) : QString());
+            f << (c.best ? num::general(c.best->seconds) : QString());
+            f << (c.best ? csvField(IsoDate(c.best->date, locale)) : QString());
+            f << (c.last ? QString::number(c.last->percent) : QString());
+            f << (c.last ? csvField(IsoDate(c.last->date, locale)) : QString());
+            f << (c.lastFiveAverage ? QString::number(*c.lastFiveAverage, 'f', 1) : QString());
+            f << (read ? QString::number(c.damagedLines) : QString());
+            out += f.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+        }
+    }
+    return out.toUtf8();
+}
+
+} // namespace zefro::report
