@@ -1,3 +1,4 @@
+#include "classreport/ReportMain.h"
 #include "forms/FormKit.h"
 #include "platform/qt/RealPlatform.h"
 #include "shell/Program.h"
@@ -66,8 +67,12 @@ void loadFontConfiguration()
 }
 
 const char* const kUsage =
-    "Usage: zefro1 [--help | --version]\n"
-    "ZEFRO #1, a drill in sums for children. It takes no other arguments.\n"
+    "Usage: zefro1 [--help | --version | --report [--csv]]\n"
+    "ZEFRO #1, a drill in sums for children. Without arguments it starts the drill.\n"
+    "\n"
+    "  --report        the class report: every pupil of the data folder, level by level,\n"
+    "                  in a window of its own (sort, filter, print, export as CSV)\n"
+    "  --report --csv  the same report as CSV on standard output, without a window\n"
     "\n"
     "Its files (the pupils, their histories, the top three of each level, the help file)\n"
     "live in the data folder: $ZEFRO_DATA_DIR when set, else ~/.local/share/zef1/.\n"
@@ -76,14 +81,17 @@ const char* const kUsage =
 
 // What the command line asks for. The first of --help and --version acts; any
 // other argument, wherever it stands, is named as given and nothing runs.
+// --report asks for the class report, with --csv as CSV on standard output.
 struct CommandLine {
-    enum Action { Run, Help, Version, Unknown } action = Run;
+    enum Action { Run, Help, Version, Report, ReportCsv, Unknown, CsvAlone } action = Run;
     const char* unknown = nullptr;
 };
 
 CommandLine parseCommandLine(int argc, char* argv[])
 {
     CommandLine line;
+    bool report = false;
+    bool csv = false;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         CommandLine::Action asked;
@@ -91,11 +99,19 @@ CommandLine parseCommandLine(int argc, char* argv[])
             asked = CommandLine::Help;
         else if (std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0)
             asked = CommandLine::Version;
+        else if (std::strcmp(arg, "--report") == 0)
+            report = true;
+        else if (std::strcmp(arg, "--csv") == 0)
+            csv = true;
         else
             return {CommandLine::Unknown, arg};
-        if (line.action == CommandLine::Run)
+        if ((asked == CommandLine::Help || asked == CommandLine::Version) && line.action == CommandLine::Run)
             line.action = asked;
     }
+    if (line.action == CommandLine::Run && csv)
+        line.action = report ? CommandLine::ReportCsv : CommandLine::CsvAlone;
+    else if (line.action == CommandLine::Run && report)
+        line.action = CommandLine::Report;
     return line;
 }
 
@@ -153,6 +169,11 @@ int main(int argc, char* argv[])
     case CommandLine::Unknown:
         std::fprintf(stderr, "zefro1: unknown argument '%s' (try --help)\n", line.unknown);
         return 2;
+    case CommandLine::CsvAlone:
+        std::fprintf(stderr, "zefro1: --csv goes with --report (try --help)\n");
+        return 2;
+    case CommandLine::ReportCsv:
+        return zefro::report::WriteReportCsv(stdout, stderr);
     case CommandLine::Version:
         std::printf("ZEFRO #1 Version 3.20\n");
         return 0;
@@ -160,6 +181,7 @@ int main(int argc, char* argv[])
         std::fputs(kUsage, stdout);
         return 0;
     case CommandLine::Run:
+    case CommandLine::Report:
         break;
     }
     if (const QString problem = displayProblem(); !problem.isEmpty()) {
@@ -177,6 +199,8 @@ int main(int argc, char* argv[])
     trace.watch(app);
     QApplication::setApplicationName(QStringLiteral("zefro1"));
     QApplication::setApplicationVersion(QStringLiteral("3.20"));
+    if (line.action == CommandLine::Report)
+        return zefro::report::RunReportWindow();
     QApplication::setQuitOnLastWindowClosed(false);
     // Only the drill window and the about box carry an icon of their own;
     // the desktop finds the program's icon through its menu entry.

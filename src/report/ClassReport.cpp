@@ -45,27 +45,35 @@ LevelCell SummariseHistory(const QString& text)
     return cell;
 }
 
-namespace {
-
-LevelCell readLevel(const DataFolder& data, const QString& stem)
+HistoryBytes ReadHistoryBytes(const DataFolder& data, const QString& stem)
 {
-    LevelCell cell;
+    HistoryBytes out;
     if (!IsSafeStem(stem)) {
-        cell.state = HistoryState::NoName;
-        return cell;
+        out.state = HistoryState::NoName;
+        return out;
     }
     const QString path = data.dataFile(stem);
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
-        cell.state = HistoryState::Missing;
+        out.state = HistoryState::Missing;
+        return out;
+    }
+    out.bytes = info.isFile() && !info.isSymLink() ? textfile::readBytes(path) : std::nullopt;
+    out.state = out.bytes ? HistoryState::Kept : HistoryState::Unreadable;
+    return out;
+}
+
+namespace {
+
+LevelCell readLevel(const DataFolder& data, const QString& stem)
+{
+    const HistoryBytes read = ReadHistoryBytes(data, stem);
+    if (!read.bytes) {
+        LevelCell cell;
+        cell.state = read.state;
         return cell;
     }
-    const std::optional<QByteArray> bytes = info.isFile() && !info.isSymLink() ? textfile::readBytes(path) : std::nullopt;
-    if (!bytes) {
-        cell.state = HistoryState::Unreadable;
-        return cell;
-    }
-    return SummariseHistory(textfile::decode(*bytes));
+    return SummariseHistory(textfile::decode(*read.bytes));
 }
 
 } // namespace
@@ -92,6 +100,7 @@ ClassReport ReadClassReport(const DataFolder& data)
     for (const UserRecord& user : ParseUserFile(textfile::decode(*bytes))) {
         PupilRow row;
         row.name = user.name;
+        row.stems = user.stems;
         for (int level = 0; level < 4; ++level)
             row.levels[level] = readLevel(data, user.stems[level]);
         report.pupils.push_back(std::move(row));

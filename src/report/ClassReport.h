@@ -45,6 +45,7 @@ struct LevelCell {
 
 struct PupilRow {
     QString name;
+    std::array<QString, 4> stems;
     std::array<LevelCell, 4> levels;
 };
 
@@ -56,6 +57,14 @@ struct ClassReport {
 // One row per record of users.dat, in file order, each history file read
 // under the data lock (when the folder lets it be taken).
 ClassReport ReadClassReport(const DataFolder& data);
+
+// The bytes of the history file STEM, with what could be read of it when
+// nothing could: only a regular file of the folder is read.
+struct HistoryBytes {
+    std::optional<QByteArray> bytes;
+    HistoryState state = HistoryState::Kept; // when there are no bytes
+};
+HistoryBytes ReadHistoryBytes(const DataFolder& data, const QString& stem);
 
 // The cell of one history file's text.
 LevelCell SummariseHistory(const QString& text);
