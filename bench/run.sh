@@ -210,6 +210,9 @@ row "history pass, 200 records: record (ms)" "$(qtest bench_history pass:record)
 row "history pass, 200 records: view (ms)" "$(qtest bench_history pass:view)" "" "under 1"
 row "top-three update (ms)" "$(qtest bench_results updateTopThree)" "" "under 1"
 row "question build, level 3 (ms)" "$(qtest bench_question_build "build:level 3")" "" "(for the record)"
+row "class report, 1,000 pupils x 4 levels x 200 sessions: folder read (ms)" "$(qtest bench_report read)" "" "(for the record)"
+row "class report, the same: window opened and painted (ms)" "$(qtest bench_report openWindow)" "" "under 1000"
+row "class report, the same: CSV made (ms)" "$(qtest bench_report csv)" "" "under 500"
 if [ -x "$build/bench/bench_graph" ]; then
   row "200-point graph built and drawn (ms)" "$(qtest bench_graph build200AndDraw)" "" "under 50"
 fi

@@ -73,7 +73,7 @@ public:
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return QStyledItemDelegate::sizeHint(option, index).expandedTo(QSize(90, 0));
+        return QStyledItemDelegate::sizeHint(option, index).expandedTo(QSize(64, 0));
     }
 };
 
@@ -87,17 +87,17 @@ QString CellText(const LevelCell& c, LevelColumn column)
     case Sessions:
         switch (c.state) {
         case HistoryState::Kept: return QString::number(c.sessions);
-        case HistoryState::Damaged: return QStringLiteral("%1, damaged file").arg(c.sessions);
-        case HistoryState::Missing: return QStringLiteral("not played");
-        case HistoryState::Unreadable: return QStringLiteral("unreadable file");
-        case HistoryState::NoName: return QStringLiteral("no file name");
+        case HistoryState::Damaged: return QStringLiteral("%1 damaged").arg(c.sessions);
+        case HistoryState::Missing: return QStringLiteral("none");
+        case HistoryState::Unreadable: return QStringLiteral("unreadable");
+        case HistoryState::NoName: return QStringLiteral("bad name");
         }
         return {};
     case Best:
-        return c.best ? percentText(c.best->percent) + QStringLiteral(", ") + num::fixed2(c.best->seconds) + QStringLiteral(" s")
+        return c.best ? percentText(c.best->percent) + QStringLiteral(" ") + num::fixed2(c.best->seconds) + QStringLiteral(" s")
                       : QString();
     case Last:
-        return c.last ? percentText(c.last->percent) + QStringLiteral(", ") + c.last->date : QString();
+        return c.last ? percentText(c.last->percent) + QStringLiteral(" ") + c.last->date : QString();
     case LastFive:
         return c.lastFiveAverage ? percentText(*c.lastFiveAverage) : QString();
     case Trend: {
@@ -166,6 +166,11 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const
         }
         return {};
     }
+    case Qt::BackgroundRole:
+        // Levels 2 and 4 shaded, so that a row reads level by level.
+        if (level % 2 == 0)
+            return QColor(0x00, 0x00, 0x80, 0x12);
+        return {};
     case Qt::TextAlignmentRole:
         return column == Sessions && wasRead(c) && c.state == HistoryState::Kept ? int(Qt::AlignRight | Qt::AlignVCenter)
                                                                                   : int(Qt::AlignLeft | Qt::AlignVCenter);

@@ -66,10 +66,10 @@ private slots:
         QCOMPARE(namesShown(w), QStringList({"ann", "Carla", "Bob"}));
         w.table()->sortByColumn(columnOf(1, Best), Qt::AscendingOrder);
         QCOMPARE(namesShown(w).mid(1), QStringList({"Carla", "ann"}));
-        QCOMPARE(w.proxy()->index(0, columnOf(1, Sessions)).data().toString(), QString("0, damaged file"));
+        QCOMPARE(w.proxy()->index(0, columnOf(1, Sessions)).data().toString(), QString("0 damaged"));
         w.table()->sortByColumn(columnOf(2, Sessions), Qt::DescendingOrder);
         QCOMPARE(namesShown(w).first(), QString("Bob"));
-        QCOMPARE(w.proxy()->index(1, columnOf(2, Sessions)).data().toString(), QString("not played"));
+        QCOMPARE(w.proxy()->index(1, columnOf(2, Sessions)).data().toString(), QString("none"));
     }
 
     void filtersByName()
