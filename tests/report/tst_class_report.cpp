@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -144,6 +145,37 @@ private slots:
     {
         const DataFolder missing("/nonexistent/zef1-report", "/nonexistent/zef1-report");
         QVERIFY(ReadClassReport(missing).error.contains("/nonexistent/zef1-report"));
+    }
+
+    // A copy records sessions while the report reads: every read sees a whole
+    // file, the counts only grow, and the copy saves every session.
+    void readsWhileAnotherCopyRecords()
+    {
+        Folder f;
+        f.put("users.dat", "Ann, M1, H1, B1, T1\r");
+        const QString go = f.dir.filePath("go");
+        QProcess writer;
+        writer.start(HISTORY_WRITER, {f.dir.path(), "M1", "1", "150", go});
+        QVERIFY(writer.waitForStarted());
+        QFile(go).open(QIODevice::WriteOnly);
+        int last = 0, reads = 0;
+        while (writer.state() != QProcess::NotRunning || reads == 0) {
+            const LevelCell c = ReadClassReport(f.data).pupils.at(0).levels[0];
+            ++reads;
+            if (c.state == HistoryState::Missing)
+                continue;
+            QCOMPARE(c.state, HistoryState::Kept);
+            QVERIFY(c.sessions >= last);
+            last = c.sessions;
+            writer.waitForFinished(1);
+        }
+        QCOMPARE(writer.exitCode(), 0);
+        const QList<QByteArray> passes = writer.readAllStandardOutput().trimmed().split('\n');
+        QCOMPARE(passes.size(), 150);
+        for (const QByteArray& p : passes)
+            QVERIFY(p.endsWith(" 1")); // saved
+        QCOMPARE(ReadClassReport(f.data).pupils.at(0).levels[0].sessions, 150);
+        QVERIFY(reads > 1);
     }
 
     void isoDates_data()
