@@ -94,7 +94,7 @@ CommandLine parseCommandLine(int argc, char* argv[])
     bool csv = false;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
-        CommandLine::Action asked;
+        CommandLine::Action asked = CommandLine::Run;
         if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)
             asked = CommandLine::Help;
         else if (std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The program takes no command line beyond --help and --version, names a bad
+# The program takes no command line beyond --help, --version and the class
+# report's --report [--csv], names a bad
 # argument as it was given, and says in one line why it cannot start without
 # a display.
 set -u
@@ -43,6 +44,10 @@ row qt-option      2 err "$(unknown -platform)" -platform offscreen
 row empty          2 err "$(unknown '')" ''
 row spaces         2 err "$(unknown 'a b')" 'a b'
 row case           2 err "$(unknown --HELP)" --HELP
+row report-extra   2 err "$(unknown extra)" --report extra
+row report-help    0 out "$usage" --report --help
+row csv-alone      2 err '^zefro1: --csv goes with --report \(try --help\)$' --csv
+row report-display 2 err '^zefro1: cannot reach the display :987' --report
 
 check() { # name, expected exit code, expected output pattern, command...
   local name="$1" code="$2" pattern="$3"; shift 3
@@ -53,6 +58,7 @@ check() { # name, expected exit code, expected output pattern, command...
   fi
 }
 check help-names-data 0 'ZEFRO_DATA_DIR' "$exe" --help
+check help-names-report 0 ' --report --csv ' "$exe" --help
 check no-display 2 '^zefro1: no display found' env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe"
 check dead-display 2 '^zefro1: cannot reach the display :987' env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:987 "$exe"
 check dead-unix-display 2 "^zefro1: cannot reach the display unix:987.1" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=unix:987.1 "$exe"

@@ -144,8 +144,8 @@ private slots:
             QVERIFY(page.contains("Sessions"));
             for (int level = 1; level <= 4; ++level)
                 if (page.contains(QString("Level %1").arg(level)))
-                    for (const QString& name : {"Pupil00", "Pupil79"})
-                        seen[name + QString::number(level)] += page.count(name);
+                    for (const char* name : {"Pupil00", "Pupil79"})
+                        seen[name + QString::number(level)] += page.count(QLatin1String(name));
         }
         QCOMPARE(seen.size(), 8);
         for (int n : seen)
