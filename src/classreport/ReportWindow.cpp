@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -246,8 +247,10 @@ ReportWindow::ReportWindow(DataFolder data, QString titleText, QWidget* parent)
     connect(csv, &QPushButton::clicked, this, &ReportWindow::exportCsv);
     connect(printButton, &QPushButton::clicked, this, &ReportWindow::print);
     connect(reloadButton, &QPushButton::clicked, this, &ReportWindow::reload);
-    connect(table_, &QTableView::activated, this, &ReportWindow::activated);
+    // A double-click, or Enter on the current cell; not the view's activated(),
+    // which also comes with a double-click and, on some desktops, with one click.
     connect(table_, &QTableView::doubleClicked, this, &ReportWindow::activated);
+    table_->installEventFilter(this);
     for (const QKeySequence& key : {QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &ReportWindow::print);
@@ -308,6 +311,18 @@ bool ReportWindow::print()
         return true;
     tell(QStringLiteral("The report could not be printed."));
     return false;
+}
+
+bool ReportWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && table_->currentIndex().isValid()) {
+            activated(table_->currentIndex());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void ReportWindow::activated(const QModelIndex& proxyIndex)

@@ -79,6 +79,9 @@ public:
     QSortFilterProxyModel* proxy() const { return proxy_; }
     QTableView* table() const { return table_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void activated(const QModelIndex& proxyIndex);
     void tell(const QString& text);

@@ -85,10 +85,19 @@ private slots:
     {
         ReportWindow w(DataFolder(root, root), "ZEFRO #1");
         const auto before = filesOf(root);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QModelIndex ann = w.proxy()->index(0, columnOf(1, Trend));
-        emit w.table()->doubleClicked(ann);
+        w.table()->scrollTo(ann);
+        const QPoint at = w.table()->visualRect(ann).center();
+        QTest::mouseClick(w.table()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(w.table()->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(w.findChildren<QWidget*>("ReportGraph").size(), 1); // one window a double-click
         auto* graphWindow = w.findChild<QWidget*>("ReportGraph");
-        QVERIFY(graphWindow);
+        graphWindow->close();
+        QTest::keyClick(w.table(), Qt::Key_Return); // Enter on the cell opens it too
+        QTRY_COMPARE(w.findChildren<QWidget*>("ReportGraph").size(), 1);
+        graphWindow = w.findChild<QWidget*>("ReportGraph");
         auto* graph = graphWindow->findChild<QtGraph*>("Graph1");
         QCOMPARE(graph->numPoints(), 4); // the placeholder and three sessions, as the graph form shows them
         QCOMPARE(graph->values(1), std::vector<double>({0, 90, 95, 100}));
