@@ -10,10 +10,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QShortcut>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -248,6 +250,10 @@ void drawBevel(QPainter& p, const QRect& r, bool sunken)
     const QColor light = Qt::white;
     const QColor shade(128, 128, 128);
     const QColor outline(64, 64, 64);
+    // On the pixels' centres: the screen shows the same pixels, and on a
+    // print each line lies on its pixel rather than half beside it.
+    p.save();
+    p.translate(0.5, 0.5);
     p.setPen(outline);
     p.drawRect(r.adjusted(0, 0, -1, -1));
     const QRect in = r.adjusted(1, 1, -2, -2);
@@ -260,6 +266,7 @@ void drawBevel(QPainter& p, const QRect& r, bool sunken)
         p.drawLine(b.bottomLeft(), b.bottomRight());
         p.drawLine(b.topRight(), b.bottomRight());
     }
+    p.restore();
 }
 
 } // namespace
@@ -454,18 +461,25 @@ void PictureBox::paintEvent(QPaintEvent*)
     const int b = border_ ? 1 : 0;
     const QRect inner = rect().adjusted(b, b, -b, -b);
     if (!natural_.isEmpty()) {
-        const qreal scale = devicePixelRatioF();
-        if (drawn_.isNull() || drawn_.devicePixelRatio() != scale)
-            drawn_ = pictureImage(picture_, scale);
         QRect target(inner.topLeft(), natural_);
         if (natural_.width() <= inner.width() && natural_.height() <= inner.height())
             target.moveCenter(inner.center());
         p.save();
         p.setClipRect(inner);
-        p.drawImage(target, drawn_);
+        if (p.paintEngine()->type() == QPaintEngine::Picture) {
+            // Recorded for a print: the SVG's own shapes, sharp at any size.
+            QSvgRenderer svg(picture_);
+            svg.render(&p, target);
+        } else {
+            const qreal scale = devicePixelRatioF();
+            if (drawn_.isNull() || drawn_.devicePixelRatio() != scale)
+                drawn_ = pictureImage(picture_, scale);
+            p.drawImage(target, drawn_);
+        }
         p.restore();
     }
     if (border_) {
+        p.translate(0.5, 0.5);  // on the pixels' centres, as the bevels
         p.setPen(windowText());
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }

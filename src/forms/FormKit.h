@@ -179,7 +179,8 @@ private:
 
 // A picture box: a background, an optional single-line border and a
 // picture at its natural size, sharp at any scale: the raster drawn at build
-// time for scales 1 and 2, else the SVG drawn once for the screen's scale.
+// time for scales 1 and 2, else the SVG drawn once for the screen's scale;
+// on a print, the SVG itself.
 // Larger pictures are clipped at the box; icons sit in the middle.
 class PictureBox : public QWidget {
     Q_OBJECT

@@ -1,8 +1,7 @@
 #include "fakes/PdfFormPrinter.h"
 
-#include "platform/qt/QtFormPrinter.h"
-
 #include <QPrinter>
+#include <QWidget>
 
 namespace zefro::test {
 
@@ -14,6 +13,7 @@ bool PdfFormPrinter::print(QWidget& form)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
+    SetPaper(printer, paper, form.size());
     return PrintFormOn(printer, form);
 }
 

@@ -45,9 +45,17 @@ RenderedPdf RenderPdf(const QString& pdfPath, int dpi)
         out.error = QStringLiteral("pdfinfo failed: ") + QString::fromLocal8Bit(info.readAllStandardError());
         return out;
     }
-    const auto m = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-                       .match(QString::fromLocal8Bit(info.readAllStandardOutput()));
-    out.pages = m.hasMatch() ? m.captured(1).toInt() : 0;
+    const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+    const auto field = [&text](const char* pattern) {
+        return QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::MultilineOption).match(text);
+    };
+    const auto pages = field("^Pages:\\s+(\\d+)");
+    out.pages = pages.hasMatch() ? pages.captured(1).toInt() : 0;
+    if (const auto size = field("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"); size.hasMatch()) {
+        out.pagePoints = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+        if (const auto rot = field("^Page rot:\\s+(\\d+)"); rot.hasMatch() && rot.captured(1).toInt() % 180 == 90)
+            out.pagePoints.transpose();
+    }
 
     QTemporaryDir dir;
     QProcess render;
@@ -63,6 +71,61 @@ RenderedPdf RenderPdf(const QString& pdfPath, int dpi)
     if (out.firstPage.isNull())
         out.error = QStringLiteral("no page image");
     return out;
+}
+
+namespace {
+
+// The rows of a poppler tool's table, after its two header lines.
+QList<QStringList> tableRows(const QString& program, const QStringList& args, QString& error)
+{
+    QProcess tool;
+    tool.start(program, args);
+    if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        error += program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(tool.readAllStandardError());
+        return {};
+    }
+    QList<QStringList> rows;
+    const QStringList lines = QString::fromLocal8Bit(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i)
+        rows << lines[i].split(u' ', Qt::SkipEmptyParts);
+    return rows;
+}
+
+} // namespace
+
+PdfContents ListPdfContents(const QString& pdfPath)
+{
+    PdfContents out;
+    for (const QStringList& row : tableRows(QStringLiteral("pdffonts"), {pdfPath}, out.error))
+        out.fonts << row.value(0);
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    for (const QStringList& row : tableRows(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdfPath}, out.error)) {
+        if (row.size() < 14) {
+            out.error += QStringLiteral("unreadable image row: ") + row.join(u' ');
+            continue;
+        }
+        out.images.push_back({row[2], QSize(row[3].toInt(), row[4].toInt()), row[12].toDouble(), row[13].toDouble()});
+    }
+    return out;
+}
+
+QString CheckSharpness(const PdfContents& contents, double minPpi)
+{
+    if (!contents.error.isEmpty())
+        return contents.error;
+    QString problem;
+    for (const PdfImage& image : contents.images) {
+        if (image.xPpi < minPpi || image.yPpi < minPpi)
+            problem += QStringLiteral("%1 of %2x%3 at %4x%5 ppi; ")
+                           .arg(image.type)
+                           .arg(image.pixels.width())
+                           .arg(image.pixels.height())
+                           .arg(image.xPpi)
+                           .arg(image.yPpi);
+    }
+    if (contents.fonts.isEmpty() && contents.images.empty())
+        problem += QStringLiteral("neither text nor images on the page; ");
+    return problem;
 }
 
 QRect ContentBox(const QImage& page)
@@ -97,7 +160,7 @@ double MeanDifference(const QImage& a, const QImage& b, QSize size)
     return sum / (3.0 * size.width() * size.height());
 }
 
-PageFinding CheckPrintedPage(const QImage& printed, const QImage& expected)
+PageFinding CheckPrintedPage(const QImage& printed, const QImage& expected, std::optional<bool> landscape)
 {
     PageFinding f;
     const double want = double(expected.width()) / expected.height();
@@ -126,9 +189,10 @@ PageFinding CheckPrintedPage(const QImage& printed, const QImage& expected)
     }
     f.page = page.size();
     f.content = box;
-    const bool wide = expected.width() > expected.height();
+    const bool wide = landscape.value_or(expected.width() > expected.height());
     if ((page.width() > page.height()) != wide)
-        f.problem += QStringLiteral("page orientation does not fit the image; ");
+        f.problem += wide ? QStringLiteral("a portrait page, not landscape; ")
+                          : QStringLiteral("a landscape page, not portrait; ");
     const double aspect = double(f.content.width()) / f.content.height();
     if (std::abs(aspect / want - 1) > 0.03)
         f.problem += QStringLiteral("aspect %1 instead of %2; ").arg(aspect).arg(want);

@@ -1,8 +1,12 @@
 #pragma once
 #include <QImage>
 #include <QRect>
+#include <QSizeF>
+#include <QStringList>
 #include <QString>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 namespace zefro::test {
 
@@ -18,12 +22,31 @@ protected:
 
 struct RenderedPdf {
     int pages = 0;
+    QSizeF pagePoints;  // page 1 as it stands, its rotation applied
     QImage firstPage;
     QString error;  // empty when the PDF was read
 };
 
-// Page count from pdfinfo, page 1 rendered by pdftoppm at DPI.
+// Page count and size from pdfinfo, page 1 rendered by pdftoppm at DPI.
 RenderedPdf RenderPdf(const QString& pdfPath, int dpi);
+
+// What a PDF's pages are drawn with: its fonts (pdffonts) and its images
+// (pdfimages -list) with their resolution on the page.
+struct PdfImage {
+    QString type;  // image, mask, smask
+    QSize pixels;
+    double xPpi = 0, yPpi = 0;
+};
+struct PdfContents {
+    QStringList fonts;
+    std::vector<PdfImage> images;
+    QString error;
+};
+PdfContents ListPdfContents(const QString& pdfPath);
+
+// Empty when the page's text is real text or drawn at least MINPPI: no
+// image below that resolution, and fonts or images at all.
+QString CheckSharpness(const PdfContents& contents, double minPpi = 200);
 
 // The smallest rectangle holding every pixel that is not near white.
 QRect ContentBox(const QImage& page);
@@ -41,6 +64,8 @@ struct PageFinding {
     double difference = 0;
     QString problem;
 };
-PageFinding CheckPrintedPage(const QImage& printed, const QImage& expected);
+// LANDSCAPE: whether the page, the picture upright on it, is to be wide;
+// by default the orientation that fits the picture.
+PageFinding CheckPrintedPage(const QImage& printed, const QImage& expected, std::optional<bool> landscape = {});
 
 } // namespace zefro::test

@@ -1,36 +1,121 @@
 #include "platform/qt/QtFormPrinter.h"
 
 #include <QImage>
-#include <QPageLayout>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
 
+#include <cups/cups.h>
+
 namespace zefro {
+
+namespace {
+
+QPageLayout::Orientation fitting(QSize size)
+{
+    return size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// The largest rectangle of SIZE's shape inside the printable area, centred;
+// the painter's origin is the top left of that area.
+QRectF fittedArea(const QPrinter& printer, QSizeF size)
+{
+    const QRectF area(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    size.scale(area.size(), Qt::KeepAspectRatio);
+    QRectF target(QPointF(0, 0), size);
+    target.moveCenter(area.center());
+    return target;
+}
+
+// The orientation the print system reports for the printer (the queue's
+// default, or the user's own in lpoptions), if any.
+std::optional<QPageLayout::Orientation> reportedOrientation(const QString& printerName)
+{
+    const QByteArray id = printerName.toLocal8Bit();
+    const qsizetype slash = id.indexOf('/');
+    const QByteArray name = slash < 0 ? id : id.left(slash);
+    const QByteArray instance = slash < 0 ? QByteArray() : id.mid(slash + 1);
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
+                                         instance.isEmpty() ? nullptr : instance.constData());
+    if (!dest)
+        return std::nullopt;
+    std::optional<QPageLayout::Orientation> found;
+    if (const char* o = cupsGetOption("orientation-requested", dest->num_options, dest->options)) {
+        switch (QByteArray(o).trimmed().toInt()) {
+        case IPP_ORIENT_PORTRAIT:
+        case IPP_ORIENT_REVERSE_PORTRAIT:
+            found = QPageLayout::Portrait;
+            break;
+        case IPP_ORIENT_LANDSCAPE:
+        case IPP_ORIENT_REVERSE_LANDSCAPE:
+            found = QPageLayout::Landscape;
+            break;
+        default:
+            break;
+        }
+    }
+    if (const char* l = cupsGetOption("landscape", dest->num_options, dest->options)) {
+        const QByteArray v = QByteArray(l).trimmed().toLower();
+        if (v != "no" && v != "off" && v != "false")
+            found = QPageLayout::Landscape;
+    }
+    cupsFreeDests(1, dest);
+    return found;
+}
+
+} // namespace
 
 bool PrintImageOnPage(QPrinter& printer, const QImage& image)
 {
     if (image.isNull())
         return false;
-    printer.setPageOrientation(image.width() > image.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageOrientation(fitting(image.size()));
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    // The painter's origin is the top left of the printable area.
-    const QRect area(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    QSize size = image.size();
-    size.scale(area.size(), Qt::KeepAspectRatio);
-    QRect target(QPoint(0, 0), size);
-    target.moveCenter(area.center());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, image);
+    painter.drawImage(fittedArea(printer, image.size()), image);
     return painter.end();
+}
+
+Paper DefaultPaper(const QPrinterInfo& printer)
+{
+    return Paper{printer.defaultPageSize(), reportedOrientation(printer.printerName())};
+}
+
+void SetPaper(QPrinter& printer, const Paper& paper, QSize form)
+{
+    if (paper.size.isValid())
+        printer.setPageSize(paper.size);
+    printer.setPageOrientation(paper.orientation.value_or(fitting(form)));
 }
 
 bool PrintFormOn(QPrinter& printer, QWidget& form)
 {
-    return PrintImageOnPage(printer, form.grab().toImage());
+    if (form.size().isEmpty())
+        return false;
+    // Text sized in points then keeps the size the form gives it: the page is
+    // drawn in shapes and text, which the printer renders at its own
+    // resolution whatever this unit is.
+    printer.setResolution(form.logicalDpiY());
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    // Qt renders a widget onto a printer through one screen-sized picture
+    // per print; recorded first, the controls' drawing reaches the printer
+    // as it is: text as text, lines and fills as shapes.
+    QPicture drawing;
+    {
+        QPainter recorder(&drawing);
+        form.render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    const QRectF target = fittedArea(printer, form.size());
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / form.width(), target.height() / form.height());
+    painter.drawPicture(QPointF(0, 0), drawing);
+    return painter.end();
 }
 
 bool QtFormPrinter::print(QWidget& form)
@@ -42,6 +127,7 @@ bool QtFormPrinter::print(QWidget& form)
     if (!printer.isValid())
         return false;
     printer.setDocName(form.windowTitle().isEmpty() ? QStringLiteral("form") : form.windowTitle());
+    SetPaper(printer, DefaultPaper(info), form.size());
     return PrintFormOn(printer, form);
 }
 
