@@ -123,6 +123,7 @@ private slots:
     {
         QTemporaryDir dir;
         PdfFormPrinter pdf(dir.filePath("certificate.pdf"));
+        pdf.paper.size = QPageSize(QPageSize::Letter);
         makeProgram(&pdf);
         Form3* cert = finishSession(7, 10, 125);
         const QByteArray history = fileBytes(file("M-ann")), top = fileBytes(file("TTuse1.dat"));
@@ -153,6 +154,19 @@ private slots:
         const RenderedPdf page = RenderPdf(pdf.path, 100);
         QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
         QCOMPARE(page.pages, 1);
+        QCOMPARE(page.pagePoints, QSizeF(792, 612));  // Letter, landscape
+
+        // The panels' text is text on the page, the buttons' is not there.
+        const PdfContents contents = ListPdfContents(pdf.path);
+        const QString sharp = CheckSharpness(contents);
+        QVERIFY2(sharp.isEmpty(), qPrintable(sharp));
+        QCOMPARE(contents.images.size(), std::size_t(0));
+        const QStringList lines = PdfText(pdf.path).split('\n', Qt::SkipEmptyParts);
+        for (const char* line : {"ZEFRO #1 LEVEL 1", "TODAY'S DATE : 22/12/2026", "TOTAL TIME ELAPSED : 00:02:05",
+                                 "TOTAL NUMBER OF QUESTION : 10", "Ann Lee", "YOU MADE 70%, YOUR GRADE IS:", "C"})
+            QVERIFY2(lines.contains(line), line);
+        QVERIFY(!lines.contains("PRINT") && !lines.contains("NEXT"));
+
         const QImage expected = cert->grab().toImage();
         const PageFinding f = CheckPrintedPage(page.firstPage, expected);
         QVERIFY2(f.problem.isEmpty(), qPrintable(f.problem));
@@ -221,6 +235,56 @@ private slots:
         QVERIFY(program->startForm());
         QCOMPARE(program->certificateForm(), nullptr);
         QVERIFY(!program->hasEnded());
+    }
+
+    // F12 to a PDF on Letter: the window as the screen shows it, its text as
+    // text, its pictures drawn from their own shapes (the smiling face of a
+    // right answer on the drill form, the welcome picture on the start form).
+    void printKeyOnPaper_data()
+    {
+        QTest::addColumn<bool>("drill");
+        QTest::newRow("start form") << false;
+        QTest::newRow("drill form") << true;
+    }
+    void printKeyOnPaper()
+    {
+        QFETCH(bool, drill);
+        QTemporaryDir dir;
+        PdfFormPrinter pdf(dir.filePath("form.pdf"));
+        pdf.paper.size = QPageSize(QPageSize::Letter);
+        makeProgram(&pdf);
+        writeBytes(file("users.dat"), "Tom, M1, H1, B1, T1\rAnn Lee, M3, H3, B3, T3");
+        pushNameBar(fx->random, 1, 14);
+        program->start();
+        QWidget* form = program->startForm();
+        QString words = "Ann Lee";
+        if (drill) {
+            fx->prompter.replies = {"5"};
+            pushQuestion(fx->random, 1, 2, 3, 0);  // 5 on A
+            trigger(form, "Run");
+            form = program->drillForm();
+            QVERIFY(form);
+            fx->random.push(0.5f);
+            QTest::mouseClick(child<forms::SSCommand>(form, "Command3D1"), Qt::LeftButton);
+            QVERIFY(child<forms::PictureBox>(form, "Picture3")->isVisible());
+            words = "NEXT QUESTION";
+        }
+        pressKey(form, Qt::Key_F12);
+        QCOMPARE(pdf.prints, 1);
+
+        const RenderedPdf page = RenderPdf(pdf.path, 80);
+        QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
+        QCOMPARE(page.pagePoints, QSizeF(792, 612));
+        const PageFinding f = CheckPrintedPage(page.firstPage, form->grab().toImage());
+        QVERIFY2(f.problem.isEmpty(), qPrintable(f.problem));
+        QVERIFY2(PdfText(pdf.path).contains(words), qPrintable(words));
+        const PdfContents contents = ListPdfContents(pdf.path);
+        QVERIFY(!contents.fonts.isEmpty());
+        // Only the style's own ornaments (the list's scroll arrows) come as
+        // little images.
+        for (const PdfImage& image : contents.images)
+            QVERIFY2(image.pixels.width() <= 16 && image.pixels.height() <= 16,
+                     qPrintable(QString("%1 of %2x%3").arg(image.type).arg(image.pixels.width()).arg(image.pixels.height())));
     }
 
     // F12: the buzz first, with the sound off too, then the window's image

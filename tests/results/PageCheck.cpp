@@ -109,6 +109,15 @@ PdfContents ListPdfContents(const QString& pdfPath)
     return out;
 }
 
+QString PdfText(const QString& pdfPath)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {pdfPath, QStringLiteral("-")});
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromLocal8Bit(tool.readAllStandardError()));
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
 QString CheckSharpness(const PdfContents& contents, double minPpi)
 {
     if (!contents.error.isEmpty())

@@ -44,6 +44,9 @@ struct PdfContents {
 };
 PdfContents ListPdfContents(const QString& pdfPath);
 
+// The PDF's text as pdftotext reads it.
+QString PdfText(const QString& pdfPath);
+
 // Empty when the page's text is real text or drawn at least MINPPI: no
 // image below that resolution, and fonts or images at all.
 QString CheckSharpness(const PdfContents& contents, double minPpi = 200);
