@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 namespace zefro {
 
@@ -29,20 +30,46 @@ QRectF fittedArea(const QPrinter& printer, QSizeF size)
     return target;
 }
 
+// The three calls of the CUPS library this needs, from the library already
+// in the process (Qt's print plugin loads it to find the printers).
+struct CupsCalls {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsGetOption) getOption = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+};
+
+const CupsCalls* cupsCalls()
+{
+    static const CupsCalls calls = [] {
+        CupsCalls c;
+        void* library = dlopen("libcups.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!library)
+            return c;
+        c.getNamedDest = reinterpret_cast<decltype(c.getNamedDest)>(dlsym(library, "cupsGetNamedDest"));
+        c.getOption = reinterpret_cast<decltype(c.getOption)>(dlsym(library, "cupsGetOption"));
+        c.freeDests = reinterpret_cast<decltype(c.freeDests)>(dlsym(library, "cupsFreeDests"));
+        return c;
+    }();
+    return calls.getNamedDest && calls.getOption && calls.freeDests ? &calls : nullptr;
+}
+
 // The orientation the print system reports for the printer (the queue's
 // default, or the user's own in lpoptions), if any.
 std::optional<QPageLayout::Orientation> reportedOrientation(const QString& printerName)
 {
+    const CupsCalls* cups = cupsCalls();
+    if (!cups)
+        return std::nullopt;
     const QByteArray id = printerName.toLocal8Bit();
     const qsizetype slash = id.indexOf('/');
     const QByteArray name = slash < 0 ? id : id.left(slash);
     const QByteArray instance = slash < 0 ? QByteArray() : id.mid(slash + 1);
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
+    cups_dest_t* dest = cups->getNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
                                          instance.isEmpty() ? nullptr : instance.constData());
     if (!dest)
         return std::nullopt;
     std::optional<QPageLayout::Orientation> found;
-    if (const char* o = cupsGetOption("orientation-requested", dest->num_options, dest->options)) {
+    if (const char* o = cups->getOption("orientation-requested", dest->num_options, dest->options)) {
         switch (QByteArray(o).trimmed().toInt()) {
         case IPP_ORIENT_PORTRAIT:
         case IPP_ORIENT_REVERSE_PORTRAIT:
@@ -56,12 +83,12 @@ std::optional<QPageLayout::Orientation> reportedOrientation(const QString& print
             break;
         }
     }
-    if (const char* l = cupsGetOption("landscape", dest->num_options, dest->options)) {
+    if (const char* l = cups->getOption("landscape", dest->num_options, dest->options)) {
         const QByteArray v = QByteArray(l).trimmed().toLower();
         if (v != "no" && v != "off" && v != "false")
             found = QPageLayout::Landscape;
     }
-    cupsFreeDests(1, dest);
+    cups->freeDests(1, dest);
     return found;
 }
 
