@@ -43,6 +43,23 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// The certificate at the end of a level-1 session of ASKED questions,
+// CORRECT of them right first, that took SECONDS from 10:00; BACKGROUND are
+// the three draws of its colour.
+inline Form3* finishSession(Program& program, FakeClock& clock, ScriptedRandom& random, int correct, int asked,
+                            int seconds, std::initializer_list<float> background)
+{
+    program.session.level = 1;
+    program.session.questionTotal = asked;
+    program.session.questionCount = asked;
+    program.session.score = correct;
+    clock.setTime(10, 0, 0);
+    program.session.startTime = clock.timeOfDay();
+    clock.advance(seconds);
+    random.push(background);
+    return program.openCertificateForm();
+}
+
 // The draws that give the name bar palette colours BACKGROUND and TEXT.
 inline void pushNameBar(ScriptedRandom& r, int background, int text)
 {

@@ -27,13 +27,6 @@ int main(int argc, char* argv[])
     program.startForm()->grab().save(out + "/start-form.png");
 
     // Ann Lee's level-1 session: 9 of 10 in 1 min 52 s.
-    program.session.level = 1;
-    program.session.questionTotal = program.session.questionCount = 10;
-    program.session.score = 9;
-    fx.clock.setTime(10, 0, 0);
-    program.session.startTime = fx.clock.timeOfDay();
-    fx.clock.advance(112);
-    fx.random.push({0.12f, 0.3f, 0.55f});
-    program.openCertificateForm()->grab().save(out + "/certificate.png");
+    finishSession(program, fx.clock, fx.random, 9, 10, 112, {0.12f, 0.3f, 0.55f})->grab().save(out + "/certificate.png");
     return 0;
 }

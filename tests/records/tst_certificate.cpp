@@ -61,15 +61,7 @@ class TestCertificate : public QObject {
     Form3* finishSession(int correct, int asked, int seconds)
     {
         program->user = CurrentUser{"Ann", {"M-ann", "H-ann", "B-ann", "T-ann"}};
-        program->session.level = 1;
-        program->session.questionTotal = asked;
-        program->session.questionCount = asked;
-        program->session.score = correct;
-        fx->clock.setTime(10, 0, 0);
-        program->session.startTime = fx->clock.timeOfDay();
-        fx->clock.advance(seconds);
-        fx->random.push({0.2f, 0.4f, 0.6f});
-        return program->openCertificateForm();
+        return zefro::test::finishSession(*program, fx->clock, fx->random, correct, asked, seconds, {0.2f, 0.4f, 0.6f});
     }
 
     static forms::SSPanel* panel(Form3* form, const char* name) { return child<forms::SSPanel>(form, name); }

@@ -29,14 +29,7 @@ int printCertificate(QTextStream& out, const QString& title, const QString& expe
     RecordsProgram program(
         Platform{fx.clock, fx.random, fx.prompter, fx.data.folder, fx.tones, fx.media, printer, fx.help});
     program.user = CurrentUser{"Ann", {"M-ann", "H-ann", "B-ann", "T-ann"}};
-    program.session.level = 1;
-    program.session.questionTotal = program.session.questionCount = 10;
-    program.session.score = 7;
-    fx.clock.setTime(10, 0, 0);
-    program.session.startTime = fx.clock.timeOfDay();
-    fx.clock.advance(125);
-    fx.random.push({0.2f, 0.4f, 0.6f});
-    Form3* cert = program.openCertificateForm();
+    Form3* cert = finishSession(program, fx.clock, fx.random, 7, 10, 125, {0.2f, 0.4f, 0.6f});
     if (!cert) {
         out << "no certificate\n";
         return 1;
