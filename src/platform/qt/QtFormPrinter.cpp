@@ -130,9 +130,10 @@ bool PrintFormOn(QPrinter& printer, QWidget& form)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    // Qt renders a widget onto a printer through one screen-sized picture
-    // per print; recorded first, the controls' drawing reaches the printer
-    // as it is: text as text, lines and fills as shapes.
+    // Rendered straight onto a printer, a widget goes through one bitmap of
+    // its whole area at the printer's resolution (hundreds of megabytes, a
+    // JPEG on the page); recorded first, the controls' drawing reaches the
+    // printer as it is: text as text, lines and fills as shapes.
     QPicture drawing;
     {
         QPainter recorder(&drawing);
