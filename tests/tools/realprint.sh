@@ -11,7 +11,8 @@
 # lpoptions apply, and the server runs in a mount namespace of its own where
 # cups-pdf's settings file (which it only reads from /etc/cups) sends the PDF
 # and the backend's log into this test's folder. Nothing outside that folder
-# is written. Needs root (cupsd, cups-pdf) and a private mount namespace;
+# is written, and the test fails if the user's default printer (as lpstat -d
+# shows it to them) or their ~/.cups/lpoptions changed. Needs root (cupsd, cups-pdf) and a private mount namespace;
 # without them, or when the server does not start, the test is skipped
 # (exit 77).
 set -euo pipefail
