@@ -164,7 +164,6 @@ public:
     // Hides QLabel::setText so that an auto-sized label follows its text
     // whichever way the caption is set.
     void setText(const QString& text);
-    bool isAutoSized() const { return autoSize_; }
 
 signals:
     void doubleClicked();

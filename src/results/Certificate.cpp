@@ -18,7 +18,7 @@ int ColourChannel(float draw)
     return static_cast<int>(num::nearestEven(scaled));
 }
 
-CertificateTexts LoadCertificate(Session& session, PendingResult& pending, const Clock& clock,
+CertificateTexts LoadCertificateTexts(Session& session, PendingResult& pending, const Clock& clock,
                                  RandomSource& random, const QString& currentUserName,
                                  const QString& titleText)
 {
@@ -54,11 +54,6 @@ bool PrintFormOrTell(FormPrinter& printer, QWidget& form, Prompter& prompter, co
         return true;
     prompter.message(kPrintFailedText, titleText, Buttons::Ok);
     return false;
-}
-
-bool AskAnotherSession(Prompter& prompter, const QString& titleText)
-{
-    return prompter.message(kAnotherSessionText, titleText, Buttons::YesNo) == Answer::Yes;
 }
 
 } // namespace zefro

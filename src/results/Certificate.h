@@ -19,7 +19,6 @@ class FormPrinter;
 inline const QString kCertificateNamePrompt = QStringLiteral("PLEASE ENTER YOUR NAME FOR THE CERTIFICATE");
 inline const QString kCertificateNameTitle = QStringLiteral("ENTER YOUR NAME");
 inline const QString kPrintFailedText = QStringLiteral("The form could not be printed.");
-inline const QString kAnotherSessionText = QStringLiteral("Do you want to run another session?");
 
 // Everything the certificate shows once it has loaded.
 struct CertificateTexts {
@@ -39,7 +38,7 @@ struct CertificateTexts {
 // session (`score` becomes the ratio), and stores the elapsed time as a
 // fraction of a day in resultSeconds. The history step comes after it and is
 // the caller's to run.
-CertificateTexts LoadCertificate(Session& session, PendingResult& pending, const Clock& clock,
+CertificateTexts LoadCertificateTexts(Session& session, PendingResult& pending, const Clock& clock,
                                  RandomSource& random, const QString& currentUserName,
                                  const QString& titleText);
 
@@ -53,8 +52,5 @@ QString AskCertificateName(Prompter& prompter);
 // Prints the form's image; when that fails, says so in a message box titled
 // `titleText` and goes on. True when it printed.
 bool PrintFormOrTell(FormPrinter& printer, QWidget& form, Prompter& prompter, const QString& titleText);
-
-// NEXT: "Do you want to run another session?"; true for Yes.
-bool AskAnotherSession(Prompter& prompter, const QString& titleText);
 
 } // namespace zefro

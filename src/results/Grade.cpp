@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace zefro {
 
@@ -25,30 +24,11 @@ QString GradeLetter(double ratio)
     return letter;
 }
 
-qint16 StoredPercent(qint64 correct, qint64 asked)
-{
-    if (asked <= 0)
-        return 0;
-    // Counts come from whole questions; clamp only so that a corrupt count
-    // can never wrap the 16-bit field.
-    const qint64 p = correct * 100 / asked;
-    return static_cast<qint16>(std::clamp<qint64>(p, std::numeric_limits<qint16>::min(),
-                                                  std::numeric_limits<qint16>::max()));
-}
-
 static qint64 wholeCount(double x)
 {
     if (!std::isfinite(x))
         return 0;
     return static_cast<qint64>(std::clamp(std::nearbyint(x), -1e15, 1e15));
-}
-
-qint16 StoredPercentOfGraded(const Session& session)
-{
-    const qint64 asked = wholeCount(session.questionCount);
-    // ratio x asked is within a few units in the last place of the count, so
-    // the nearest whole number is the count itself.
-    return StoredPercent(wholeCount(session.score * session.questionCount), asked);
 }
 
 Grade GradeOf(qint64 correct, qint64 asked)
@@ -58,7 +38,6 @@ Grade GradeOf(qint64 correct, qint64 asked)
     g.percentText = num::percent(g.ratio);
     g.letter = GradeLetter(g.ratio);
     g.resultLine = QStringLiteral("YOU MADE ") + g.percentText + QStringLiteral(", YOUR GRADE IS:");
-    g.storedPercent = StoredPercent(correct, asked);
     return g;
 }
 

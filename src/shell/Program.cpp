@@ -68,7 +68,6 @@ void Program::closeStartForm() { close(startForm_); }
 void Program::closeDrillForm() { close(drillForm_); }
 void Program::closeCertificateForm() { close(certificateForm_); }
 void Program::closeGraphForm() { close(graphForm_); }
-void Program::closeAboutBox() { close(aboutBox_); }
 
 static void bringForward(QWidget* w)
 {
@@ -113,7 +112,7 @@ Startfrm* Program::openStartForm()
     closeCertificateForm();
     bringForward(form);
     LoadUsers();
-    UpdateTopThree();
+    EnsureTopThree();
     ShowTopThree();
     platform_.random.reseed();
     return startForm_;

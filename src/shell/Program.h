@@ -56,7 +56,6 @@ public:
     void closeDrillForm();
     void closeCertificateForm();
     void closeGraphForm();
-    void closeAboutBox();
     // The open windows; null when closed.
     Startfrm* startForm() const;
     startfor* backdrop() const;
@@ -91,7 +90,7 @@ public:
     virtual void DeleteUser(int key);  // a key pressed in the users list; KEY is a Qt::Key
 
     // ---- results (ProgramResults.cpp)
-    virtual void UpdateTopThree();                // start form's opening: the pending result
+    virtual void EnsureTopThree();                // start form's opening: the level's file there and whole
     virtual void ShowTopThree();                  // start form's opening and its LEVEL items
     virtual void LoadCertificate(Form3& form);    // the certificate's opening, from its background on
     virtual void NamedPrint(Form3& form);         // F2 on the certificate
@@ -135,7 +134,6 @@ private:
 
 inline constexpr const char* kQuitQuestion = "Are sure that you want to QUIT?";
 inline constexpr const char* kAnotherSessionQuestion = "Do you want to run another session?";
-inline constexpr const char* kDataFolderDos = "c:\\zef1\\";
 
 // The warning of a level change on the drill form, naming the level left.
 QString LevelChangeWarning(int oldLevel);

@@ -68,7 +68,7 @@ void Program::BuildProgressGraph(Form4& form)
     // The level's top three is made sure of, as the start form does; with
     // no pupil nothing is written at all.
     if (out.hasUser && session.level >= 1 && session.level <= 4)
-        EnsureTopThree(platform_, text.titleText, session.level);
+        zefro::EnsureTopThree(platform_, text.titleText, session.level);
 }
 
 void Program::PrintGraph(Form4& form)

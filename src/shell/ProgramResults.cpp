@@ -11,13 +11,13 @@
 
 namespace zefro {
 
-void Program::UpdateTopThree()
+void Program::EnsureTopThree()
 {
     // The start form's pass only makes sure the level's file is there and
     // whole: offering the empty pending result of a fresh start (0 %, 0 s)
     // would push a phantom row for the current user into the list. Sessions
     // reach the list when the certificate loads.
-    topThreeFailureTold_ = !EnsureTopThree(platform_, text.titleText, session.level);
+    topThreeFailureTold_ = !zefro::EnsureTopThree(platform_, text.titleText, session.level);
 }
 
 void Program::ShowTopThree()
@@ -37,7 +37,7 @@ void Program::ShowTopThree()
 
 void Program::LoadCertificate(Form3& form)
 {
-    const CertificateTexts t = zefro::LoadCertificate(session, result, platform_.clock, platform_.random,
+    const CertificateTexts t = zefro::LoadCertificateTexts(session, result, platform_.clock, platform_.random,
                                                       user.currentUserName, text.titleText);
     form.setBackground(forms::toColor(t.background));
     form.Panel3D9->setCaption(t.resultLine);

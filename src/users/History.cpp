@@ -110,11 +110,6 @@ HistoryContents ParseHistory(const QString& text)
     return c;
 }
 
-QString HistoryLine(const HistoryRecord& r)
-{
-    return QString::number(r.percent) + ',' + num::general(r.seconds) + ',' + r.date + '\r';
-}
-
 QByteArray HistoryFileBytes(const HistoryRecord& best, const std::vector<HistoryRecord>& sessions)
 {
     QString text;

@@ -36,9 +36,8 @@ struct HistoryContents {
 };
 HistoryContents ParseHistory(const QString& text);
 
-// "percent,seconds,date" CR.
-QString HistoryLine(const HistoryRecord& r);
-// The records one after another, then CR and CR LF.
+// The records one after another, each "percent,seconds,date" CR, then CR
+// and CR LF.
 QByteArray HistoryFileBytes(const HistoryRecord& best, const std::vector<HistoryRecord>& sessions);
 // A new file: the best and one session, both 0, 0 and DATE, in two
 // 14-character columns with the date from column 29, each ended by CR LF.

@@ -14,7 +14,8 @@ using zefro::fuzz::sameSeconds;
 
 namespace {
 
-QString line(const HistoryRecord& r) { return HistoryLine(r).chopped(1); }
+// One record as the program writes it, for the messages.
+QString line(const HistoryRecord& r) { return textfile::decode(HistoryFileBytes(r, {})).chopped(4); }
 
 bool sameRecord(const HistoryRecord& a, const HistoryRecord& b)
 {

@@ -1,5 +1,6 @@
 #include "fakes/Fakes.h"
 #include "platform/qt/QtHelpViewer.h"
+#include "shell/core/HelpDialog.h"
 #include "shell/core/HelpFiles.h"
 
 #include <QApplication>
@@ -271,7 +272,7 @@ private slots:
         TempDataFolder data;
         QCOMPARE(EnsureHelpFile(data.folder), HelpFileState::Written);
         QtHelpViewer viewer(kTitle);
-        viewer.showKeyword(data.folder.map(kF1HelpFile), QStringLiteral("contents"));
+        viewer.showKeyword(data.folder.map(QString::fromLatin1(kHelpKeyFile)), QStringLiteral("contents"));
         QCOMPARE(viewer.window()->currentTopic(), QStringLiteral("contents"));
         QVERIFY(clickLink(viewer.window(), QStringLiteral("Your progress graph")));
         QVERIFY(shownText(viewer.window()).contains(QStringLiteral("Yor highest score is")));

@@ -19,24 +19,23 @@ private slots:
         QTest::addColumn<int>("asked");
         QTest::addColumn<QString>("percentText");
         QTest::addColumn<QString>("letter");
-        QTest::addColumn<int>("stored");
-        QTest::newRow("3 of 5") << 3 << 5 << "60%" << "D" << 60;
-        QTest::newRow("2 of 5") << 2 << 5 << "40%" << "F" << 40;
-        QTest::newRow("2 of 3") << 2 << 3 << "67%" << "D" << 66;
-        QTest::newRow("7 of 10") << 7 << 10 << "70%" << "C" << 70;
-        QTest::newRow("4 of 5") << 4 << 5 << "80%" << "B" << 80;
-        QTest::newRow("9 of 10") << 9 << 10 << "90%" << "A" << 90;
-        QTest::newRow("18 of 20") << 18 << 20 << "90%" << "A" << 90;
-        QTest::newRow("17 of 20") << 17 << 20 << "85%" << "B" << 85;
-        QTest::newRow("13 of 20") << 13 << 20 << "65%" << "D" << 65;
-        QTest::newRow("11 of 20") << 11 << 20 << "55%" << "F" << 55;
+        QTest::newRow("3 of 5") << 3 << 5 << "60%" << "D";
+        QTest::newRow("2 of 5") << 2 << 5 << "40%" << "F";
+        QTest::newRow("2 of 3") << 2 << 3 << "67%" << "D";
+        QTest::newRow("7 of 10") << 7 << 10 << "70%" << "C";
+        QTest::newRow("4 of 5") << 4 << 5 << "80%" << "B";
+        QTest::newRow("9 of 10") << 9 << 10 << "90%" << "A";
+        QTest::newRow("18 of 20") << 18 << 20 << "90%" << "A";
+        QTest::newRow("17 of 20") << 17 << 20 << "85%" << "B";
+        QTest::newRow("13 of 20") << 13 << 20 << "65%" << "D";
+        QTest::newRow("11 of 20") << 11 << 20 << "55%" << "F";
         // The double ratio x 100 falls just below the whole number here.
-        QTest::newRow("29 of 50") << 29 << 50 << "58%" << "F" << 58;
-        QTest::newRow("57 of 100") << 57 << 100 << "57%" << "F" << 57;
-        QTest::newRow("1 of 8") << 1 << 8 << "13%" << "F" << 12;
-        QTest::newRow("3 of 8") << 3 << 8 << "38%" << "F" << 37;
-        QTest::newRow("0 of 5") << 0 << 5 << "0%" << "F" << 0;
-        QTest::newRow("10 of 10") << 10 << 10 << "100%" << "A" << 100;
+        QTest::newRow("29 of 50") << 29 << 50 << "58%" << "F";
+        QTest::newRow("57 of 100") << 57 << 100 << "57%" << "F";
+        QTest::newRow("1 of 8") << 1 << 8 << "13%" << "F";
+        QTest::newRow("3 of 8") << 3 << 8 << "38%" << "F";
+        QTest::newRow("0 of 5") << 0 << 5 << "0%" << "F";
+        QTest::newRow("10 of 10") << 10 << 10 << "100%" << "A";
     }
     void gradingStep()
     {
@@ -44,7 +43,6 @@ private slots:
         QFETCH(int, asked);
         QFETCH(QString, percentText);
         QFETCH(QString, letter);
-        QFETCH(int, stored);
         Session s;
         s.score = correct;
         s.questionCount = asked;
@@ -53,24 +51,6 @@ private slots:
         QCOMPARE(g.letter, letter);
         QCOMPARE(g.resultLine, "YOU MADE " + percentText + ", YOUR GRADE IS:");
         QCOMPARE(s.score, double(correct) / double(asked));
-        QCOMPARE(int(g.storedPercent), stored);
-        QCOMPARE(int(StoredPercentOfGraded(s)), stored);
-    }
-
-    // The history step only sees the graded session: the count it recovers
-    // from the ratio must give the integer percentage for every count.
-    void storedPercentFromEveryRatio()
-    {
-        for (int asked = 1; asked <= 400; ++asked) {
-            for (int correct = 0; correct <= asked; ++correct) {
-                Session s;
-                s.score = correct;
-                s.questionCount = asked;
-                GradeSession(s);
-                if (StoredPercentOfGraded(s) != correct * 100 / asked)
-                    QFAIL(qPrintable(QStringLiteral("%1 of %2").arg(correct).arg(asked)));
-            }
-        }
     }
 
     void certificateTexts()
@@ -85,7 +65,7 @@ private slots:
         s.startTime = 10 * 3600 / 86400.0;
         PendingResult pending;
         pending.resultPercent = 12;
-        const CertificateTexts t = LoadCertificate(s, pending, clock, random, "Ann Lee", "ZEFRO #1");
+        const CertificateTexts t = LoadCertificateTexts(s, pending, clock, random, "Ann Lee", "ZEFRO #1");
 
         QCOMPARE(random.taken, 3);
         QCOMPARE(t.background, (Rgb{0, 128, 255}));  // 127.5 goes to the even 128
@@ -112,7 +92,7 @@ private slots:
         s.questionCount = 1;
         s.startTime = (23 * 3600 + 59 * 60) / 86400.0;
         PendingResult pending;
-        const CertificateTexts t = LoadCertificate(s, pending, clock, random, "Ann", "ZEFRO #1");
+        const CertificateTexts t = LoadCertificateTexts(s, pending, clock, random, "Ann", "ZEFRO #1");
         QCOMPARE(t.timeLine, QString("TOTAL TIME ELAPSED : 00:02:00"));
         QVERIFY(pending.resultSeconds > 0);
     }
@@ -130,25 +110,21 @@ private slots:
         QCOMPARE(p.shown[0].defaultText, QString());
     }
 
-    void failedPrintIsToldThenTheQuestion()
+    void failedPrintIsTold()
     {
         QWidget form;
         form.resize(64, 48);
         FakeFormPrinter printer;
         printer.succeed = false;
         FakePrompter p;
-        p.answers = {Answer::Yes};
         QVERIFY(!PrintFormOrTell(printer, form, p, "ZEFRO #1"));
-        QVERIFY(AskAnotherSession(p, "ZEFRO #1"));
-        QCOMPARE(p.texts(), QStringList({"The form could not be printed.", "Do you want to run another session?"}));
+        QCOMPARE(p.texts(), QStringList({"The form could not be printed."}));
         QCOMPARE(p.shown[0].buttons, Buttons::Ok);
-        QCOMPARE(p.shown[1].buttons, Buttons::YesNo);
-        QCOMPARE(p.shown[1].title, QString("ZEFRO #1"));
+        QCOMPARE(p.shown[0].title, QString("ZEFRO #1"));
 
         printer.succeed = true;
         QVERIFY(PrintFormOrTell(printer, form, p, "ZEFRO #1"));
-        QCOMPARE(p.shown.size(), std::size_t(2));
-        QVERIFY(!AskAnotherSession(p, "ZEFRO #1"));  // no scripted answer: No
+        QCOMPARE(p.shown.size(), std::size_t(1));
     }
 };
 

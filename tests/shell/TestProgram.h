@@ -24,7 +24,7 @@ public:
     void SelectUser() override { calls << "SelectUser"; }
     void AddUser() override { calls << "AddUser"; }
     void DeleteUser(int key) override { calls << QStringLiteral("DeleteUser %1").arg(key); }
-    void UpdateTopThree() override { calls << "UpdateTopThree"; }
+    void EnsureTopThree() override { calls << "EnsureTopThree"; }
     void ShowTopThree() override { calls << "ShowTopThree"; }
     void LoadCertificate(Form3&) override { calls << "LoadCertificate"; }
     void NamedPrint(Form3&) override { calls << "NamedPrint"; }

@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(start->windowTitle(), QString("ZEFRO #1"));
         QCOMPARE(program->session.soundOn, qint16(1));
         QCOMPARE(program->session.level, qint16(1));
-        QCOMPARE(program->take(), (QStringList{"LoadUsers", "UpdateTopThree", "ShowTopThree"}));
+        QCOMPARE(program->take(), (QStringList{"LoadUsers", "EnsureTopThree", "ShowTopThree"}));
         QCOMPARE(fx->random.reseeds, 1);
         QVERIFY(promptTexts().isEmpty());
 
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(program->drillForm(), nullptr);
         QCOMPARE(program->session.questionCount, 3.0);
         QCOMPARE(program->session.score, 1.0);
-        QCOMPARE(program->take(), (QStringList{"LoadUsers", "UpdateTopThree", "ShowTopThree", "ShowTopThree",
+        QCOMPARE(program->take(), (QStringList{"LoadUsers", "EnsureTopThree", "ShowTopThree", "ShowTopThree",
                                                "PlayRewardTune", "WrongAnswerSound", "WrongAnswerSound",
                                                "PlayRewardTune", "LoadCertificate"}));
         QCOMPARE(fx->random.overruns, 0);
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(program->session.historyPath, fx->data.file("T-ann"));
         QCOMPARE(program->session.startTime, (9 * 3600 + 30 * 60) / 86400.0);
         QCOMPARE(program->session.lowerBound, qint16(-9));
-        QCOMPARE(program->take(), (QStringList{"LoadUsers", "UpdateTopThree", "ShowTopThree"}));
+        QCOMPARE(program->take(), (QStringList{"LoadUsers", "EnsureTopThree", "ShowTopThree"}));
         QCOMPARE(child<QLabel>(after, "Label10")->text(), QString("1 OF 5"));
         QCOMPARE(child<QLabel>(after, "Label8")->text(), QString("Scored 0 over 1"));
         QCOMPARE(child<QLabel>(after, "Label7")->text(), QString("6"));

@@ -3,6 +3,7 @@
 #include "fakes/Fakes.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
+#include "results/Grade.h"
 #include "results/PendingResult.h"
 #include "users/CurrentUser.h"
 #include "users/History.h"
@@ -250,6 +251,22 @@ private slots:
         QFETCH(int, asked);
         QFETCH(int, percent);
         QCOMPARE(int(StoredPercent(double(right) / asked, asked)), percent);
+    }
+
+    // The history step only sees the graded session: the count it recovers
+    // from the ratio must give the integer percentage for every count.
+    void storedPercentFromEveryGradedRatio()
+    {
+        for (int asked = 1; asked <= 400; ++asked) {
+            for (int correct = 0; correct <= asked; ++correct) {
+                Session s;
+                s.score = correct;
+                s.questionCount = asked;
+                GradeSession(s);
+                if (StoredPercent(s.score, s.questionCount) != correct * 100 / asked)
+                    QFAIL(qPrintable(QStringLiteral("%1 of %2").arg(correct).arg(asked)));
+            }
+        }
     }
 
     void secondsPerQuestion_data()

@@ -379,12 +379,4 @@ void QtToneDevice::close()
         releaseTimer_->start();
 }
 
-bool QtToneDevice::playSamples(const std::vector<qint16>& samples)
-{
-    if (samples.empty())
-        return true;
-    const std::unique_ptr<Stream> stream = Stream::create();
-    return stream && stream->play(samples, 0);
-}
-
 } // namespace zefro

@@ -80,10 +80,6 @@ public:
     void wait() override;
     void close() override;
 
-    // Plays SAMPLES (mono, Int16, kSampleRate) to the very end on a sink of
-    // their own; false when they could not be played. Synchronous, as above.
-    static bool playSamples(const std::vector<qint16>& samples);
-
     class Stream;
 
 private:

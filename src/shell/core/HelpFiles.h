@@ -8,8 +8,7 @@ class DataFolder;
 
 // The help document built into the program.
 inline const QString kShippedHelpDocument = QStringLiteral(":/help/zef1.html");
-// The help file that F1 opens, and its name in the data folder.
-inline const QString kF1HelpFile = QStringLiteral("c:\\zef1\\zef1.HLP");
+// The help file's name in the data folder (F1 opens it as kHelpKeyFile).
 inline const QString kHelpFileName = QStringLiteral("zef1.HLP");
 
 // Folders the installed copy of the help may be in: beside the program's
