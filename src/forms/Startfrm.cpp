@@ -2,7 +2,6 @@
 
 #include "shell/Program.h"
 
-#include <QKeyEvent>
 #include <algorithm>
 #include <QMenu>
 
@@ -41,7 +40,7 @@ Startfrm::Startfrm(Program& program, QWidget* parent)
                        rowFont, text, back, Qt::AlignHCenter);
     for (Label* row : {Label3, Label4, Label5})
         row->autoSized();
-    List1 = new QListWidget(c);
+    List1 = new ListBox(c);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(twipRect(3480, 5040, 2415, 480));
     List1->setFont(designFont(QStringLiteral("Times New Roman"), 9.75));
@@ -73,8 +72,8 @@ Startfrm::Startfrm(Program& program, QWidget* parent)
     connect(exit, &QAction::triggered, this, [this] { program_.ConfirmQuit(); });
 
     connect(Label1, &Label::doubleClicked, this, [this] { program_.ShowUsersList(); });
-    List1->viewport()->installEventFilter(this);
-    List1->installEventFilter(this);
+    connect(List1, &ListBox::dblClick, this, [this] { program_.SelectUser(); });
+    connect(List1, &ListBox::keyDown, this, [this](int key) { program_.DeleteUser(key); });
 
     addKey(Qt::Key_F1, QStringLiteral("F1"),
            [this] { program_.ShowHelpContents(CommonDialog1, QString::fromLatin1(kHelpKeyFile)); });
@@ -131,18 +130,5 @@ void Startfrm::setNameBar(const QString& caption, Rgb background, Rgb text)
 void Startfrm::setNameBarFontSize(int points) { setFontPoints(*Label1, points); }
 
 QString Startfrm::nameBarCaption() const { return Label1->text(); }
-
-bool Startfrm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == List1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        program_.SelectUser();
-        return true;
-    }
-    if (watched == List1 && event->type() == QEvent::KeyPress) {
-        program_.DeleteUser(static_cast<QKeyEvent*>(event)->key());
-        return false;
-    }
-    return Form::eventFilter(watched, event);
-}
 
 } // namespace zefro

@@ -1,5 +1,6 @@
 #pragma once
 #include "forms/FormKit.h"
+#include "forms/ListBox.h"
 #include "shell/core/HelpDialog.h"
 #include "users/UsersView.h"
 
@@ -25,7 +26,7 @@ public:
     explicit Startfrm(Program& program, QWidget* parent = nullptr);
 
     // Controls, named as designed.
-    QListWidget* List1;
+    forms::ListBox* List1;
     forms::PictureBox* Picture1;
     forms::Label* Label5;   // in Picture1: third top-three row
     forms::Label* Label4;   // second row
@@ -59,9 +60,6 @@ public:
     void setNameBar(const QString& caption, Rgb background, Rgb text) override;
     void setNameBarFontSize(int points) override;
     QString nameBarCaption() const override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Program& program_;

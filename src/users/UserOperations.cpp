@@ -122,14 +122,7 @@ void UserOperations::paintNameBar()
 void UserOperations::LoadUsers()
 {
     Operation op(*this);
-    if (newUserRequested)
-        addVariant();
-    else if (deleteRequested)
-        deleteVariant();
-    else
-        plainLoad();
-    newUserRequested = false;
-    deleteRequested = false;
+    plainLoad();
 }
 
 void UserOperations::plainLoad()
@@ -206,8 +199,7 @@ void UserOperations::SelectUser()
 void UserOperations::AddUser()
 {
     Operation op(*this);
-    newUserRequested = true;
-    LoadUsers();
+    addVariant();
 }
 
 void UserOperations::addVariant()
@@ -278,9 +270,8 @@ void UserOperations::DeleteUser(int keyCode)
     deleteKey_ = view_.highlightedText();
     deleteStem_ = stem;
     historyToDelete_ = historyPath;
-    deleteRequested = true;
-    LoadUsers();
-    LoadUsers();
+    deleteVariant();
+    plainLoad();
 }
 
 void UserOperations::deleteVariant()

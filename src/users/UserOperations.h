@@ -23,21 +23,18 @@ public:
     UserOperations(const Platform& platform, CurrentUser& user, const qint16& level,
                    const QString& titleText, UsersView& view);
 
-    // The plain load, or the add or delete variant when its flag is set;
-    // both flags are clear when it returns.
+    // The plain load: the list, the current user and the name bar.
     void LoadUsers();
 
     // Double-click on the name bar.
     void ShowUsersList();
     // Double-click on the users list.
     void SelectUser();
-    // The User menu item.
+    // The User menu item: the load's add variant.
     void AddUser();
-    // A key pressed in the users list; only Delete acts.
+    // A key pressed in the users list; only Delete acts: after the checks,
+    // the load's delete variant, then a plain load.
     void DeleteUser(int keyCode);
-
-    bool newUserRequested = false;
-    bool deleteRequested = false;
 
 private:
     struct Operation;

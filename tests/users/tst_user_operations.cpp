@@ -213,8 +213,12 @@ private slots:
         QCOMPARE(p.text, QString(" Are you a new user? If so, please enter your full name."));
         QCOMPARE(p.title, QString("ZEFRO #1"));
         QCOMPARE(p.defaultText, QString());
-        QVERIFY(!r.ops.newUserRequested && !r.ops.deleteRequested);
         QCOMPARE(r.fx.random.overruns, 0);
+        // The next load is a plain one: no prompt, no change.
+        const QByteArray after = r.users();
+        r.ops.LoadUsers();
+        QCOMPARE(r.fx.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(r.users(), after);
     }
 
     void addUserCancelledChangesNothing()
@@ -228,7 +232,8 @@ private slots:
         QCOMPARE(r.users(), kABC);
         QCOMPARE(r.view.caption, QString("C"));
         QCOMPARE(r.view.entries, (QStringList{"A", "B", "C"}));
-        QVERIFY(!r.ops.newUserRequested);
+        r.ops.LoadUsers();
+        QCOMPARE(r.fx.prompter.shown.size(), std::size_t(1));
     }
 
     void refusedNameIsAskedAgain_data()
@@ -355,8 +360,10 @@ private slots:
         QCOMPARE(r.view.entries, (QStringList{"A", "B"}));
         QCOMPARE(r.view.caption, QString("B"));
         QCOMPARE(r.user.currentStems[1], QString("b2"));
-        QVERIFY(!r.ops.deleteRequested);
         QCOMPARE(r.fx.prompter.shown.size(), std::size_t(1));
+        // The next load is a plain one: nobody else goes.
+        r.ops.LoadUsers();
+        QCOMPARE(r.users(), QByteArray("A, a1,  a2, a3, a4\rB, b1,  b2, b3, b4\r"));
     }
 
     void deleteTheOnlyUser()
