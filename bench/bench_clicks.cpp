@@ -78,9 +78,9 @@ int main(int argc, char** argv)
     Platform real{platform.clock, random, platform.prompter, platform.data, platform.tones,
                   platform.media, platform.printer, platform.help};
     Program program(real);
-    program.session.level = 1;
-    program.session.questionTotal = 1e9;
-    program.session.soundOn = 0;
+    program.session().level = 1;
+    program.session().questionTotal = 1e9;
+    program.session().soundOn = 0;
     Form1* form = program.openDrillForm();
     if (!form || !QTest::qWaitForWindowExposed(form)) {
         std::fprintf(stderr, "bench_clicks: the drill form did not show\n");

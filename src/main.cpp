@@ -214,7 +214,7 @@ int main(int argc, char* argv[])
     // F1 opens zef1.HLP in the data folder: put the shipped one there on a new
     // installation, never over a school's own.
     zefro::EnsureHelpFile(real.platform().data);
-    program.text.helpFilePath = zefro::HelpFilePath(real.platform().data);
+    program.text().helpFilePath = zefro::HelpFilePath(real.platform().data);
     QObject::connect(&program, &zefro::Program::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     program.start();
     trace.mark("started");

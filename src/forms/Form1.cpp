@@ -2,11 +2,14 @@
 
 #include "drill/AnswerRules.h"
 #include "drill/QuestionBuild.h"
+#include "drill/Session.h"
 #include "drill/SessionClock.h"
+#include "forms/FormHost.h"
 #include "forms/Startfrm.h"
 #include "platform/Clock.h"
 #include "platform/Numbers.h"
-#include "shell/Program.h"
+#include "platform/Platform.h"
+#include "shell/core/TextSettings.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -25,7 +28,7 @@ const QColor kChoiceBack(0xFF, 0xFF, 0x80);
 const QColor kLineBack(0xFF, 0xFF, 0x00);
 } // namespace
 
-Form1::Form1(Program& program, QWidget* parent)
+Form1::Form1(FormHost& program, QWidget* parent)
     : Form(QStringLiteral("Form1"), QSize(9495, 6630), Frame::Fixed, parent), program_(program)
 {
     setWindowTitle(QStringLiteral(" "));
@@ -110,7 +113,7 @@ Form1::Form1(Program& program, QWidget* parent)
     exit = addItem(menuBar(), QStringLiteral("exit"), QStringLiteral("&Quit"));
     connect(sound, &QAction::triggered, this, [this] { program_.AskSound(); });
     connect(mContents, &QAction::triggered, this,
-            [this] { program_.ShowHelpContents(CommonDialog1, program_.text.helpFilePath); });
+            [this] { program_.ShowHelpContents(CommonDialog1, program_.text().helpFilePath); });
     connect(exit, &QAction::triggered, this, [this] { program_.ConfirmQuit(); });
 
     addKey(Qt::Key_F1, QStringLiteral("F1"),
@@ -141,13 +144,13 @@ Label* Form1::choiceLabel(int k) const
 void Form1::buildQuestion()
 {
     centreOnScreen();
-    setWindowTitle(program_.text.titleText);
+    setWindowTitle(program_.text().titleText);
     program_.closeStartForm();
     program_.closeCertificateForm();
     text1->setText(QStringLiteral("?"));
     for (PictureBox* box : {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6})
         box->hide();
-    const QuestionView view = BuildQuestion(program_.session, program_.platform().random);
+    const QuestionView view = program_.poseQuestion();
     Timer1->start(1000);
     Label10->setText(view.progress);
     Label8->setText(view.scoreLine);
@@ -170,7 +173,7 @@ void Form1::play(DrillSound sound)
 
 void Form1::clickChoice(int k)
 {
-    const ChoiceFeedback fb = ClickChoice(program_.session, k, program_.platform().random);
+    const ChoiceFeedback fb = program_.answerChoice(k);
     // A sound waits for its end while paints and the clock go on; the form
     // may be gone by the time it returns.
     QPointer<Form1> self(this);
@@ -195,7 +198,7 @@ void Form1::clickChoice(int k)
 
 void Form1::nextQuestion()
 {
-    if (AdvanceQuestion(program_.session)) {
+    if (program_.advanceQuestion()) {
         program_.openCertificateForm();
         return;
     }
@@ -210,14 +213,14 @@ void Form1::nextQuestion()
 
 void Form1::refreshTime()
 {
-    const Session& s = program_.session;
+    const Session& s = program_.session();
     TIM->setCaption(num::hms(ElapsedDayFraction(s.startTime, program_.platform().clock.timeOfDay())));
 }
 
 void Form1::onTimer1()
 {
     refreshTime();
-    Label8->setText(ScoreLine(program_.session));
+    Label8->setText(ScoreLine(program_.session()));
 }
 
 } // namespace zefro

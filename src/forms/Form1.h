@@ -10,7 +10,7 @@ class QMenu;
 
 namespace zefro {
 
-class Program;
+class FormHost;
 enum class DrillSound;
 
 // The drill form: the sum, four choices A to D with their feedback boxes,
@@ -18,7 +18,7 @@ enum class DrillSound;
 class Form1 : public forms::Form {
     Q_OBJECT
 public:
-    explicit Form1(Program& program, QWidget* parent = nullptr);
+    explicit Form1(FormHost& program, QWidget* parent = nullptr);
 
     // The opening routine, run again for every question: poses the next sum.
     void buildQuestion();
@@ -71,7 +71,7 @@ public:
 
 private:
     void play(DrillSound sound);
-    Program& program_;
+    FormHost& program_;
 };
 
 } // namespace zefro

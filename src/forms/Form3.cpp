@@ -1,13 +1,13 @@
 #include "forms/Form3.h"
 
-#include "shell/Program.h"
+#include "forms/FormHost.h"
 
 
 namespace zefro {
 
 using namespace forms;
 
-Form3::Form3(Program& program, QWidget* parent)
+Form3::Form3(FormHost& program, QWidget* parent)
     : Form(QStringLiteral("Form3"), QSize(9600, 6840), Frame::Fixed, parent), program_(program)
 {
     setWindowTitle(QStringLiteral(" "));

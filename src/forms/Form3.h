@@ -4,13 +4,13 @@
 
 namespace zefro {
 
-class Program;
+class FormHost;
 
 // The certificate (results) form.
 class Form3 : public forms::Form {
     Q_OBJECT
 public:
-    explicit Form3(Program& program, QWidget* parent = nullptr);
+    explicit Form3(FormHost& program, QWidget* parent = nullptr);
 
     // Panels, named as designed.
     forms::SSPanel* Panel3D5;  // top line
@@ -25,7 +25,7 @@ public:
     HelpDialog CMDialog1;
 
 private:
-    Program& program_;
+    FormHost& program_;
 };
 
 } // namespace zefro

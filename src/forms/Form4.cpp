@@ -1,6 +1,6 @@
 #include "forms/Form4.h"
 
-#include "shell/Program.h"
+#include "forms/FormHost.h"
 
 #include <QEvent>
 #include <algorithm>
@@ -25,7 +25,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, QRec
 }
 } // namespace
 
-Form4::Form4(Program& program, QWidget* parent)
+Form4::Form4(FormHost& program, QWidget* parent)
     : Form(QStringLiteral("Form4"), QSize(9495, 6915), Frame::Sizable, parent), program_(program)
 {
     setWindowTitle(QStringLiteral("Form4"));

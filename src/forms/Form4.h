@@ -7,14 +7,14 @@
 
 namespace zefro {
 
-class Program;
+class FormHost;
 
 // The progress graph form. Graph1 fills the form above the buttons and
 // follows its size; the buttons keep to the bottom corners.
 class Form4 : public forms::Form {
     Q_OBJECT
 public:
-    explicit Form4(Program& program, QWidget* parent = nullptr);
+    explicit Form4(FormHost& program, QWidget* parent = nullptr);
 
     QtGraph* Graph1;
     QPushButton* Command2;  // PRINT
@@ -28,7 +28,7 @@ protected:
 private:
     void layOut();
 
-    Program& program_;
+    FormHost& program_;
 };
 
 } // namespace zefro

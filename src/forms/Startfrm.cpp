@@ -1,6 +1,7 @@
 #include "forms/Startfrm.h"
 
-#include "shell/Program.h"
+#include "forms/FormHost.h"
+#include "shell/core/TextSettings.h"
 
 #include <algorithm>
 #include <QMenu>
@@ -17,7 +18,7 @@ const QString kLevelCaptions[4] = {
 
 QString levelCaption(int index) { return kLevelCaptions[index - 1]; }
 
-Startfrm::Startfrm(Program& program, QWidget* parent)
+Startfrm::Startfrm(FormHost& program, QWidget* parent)
     : Form(QStringLiteral("Startfrm"), QSize(9510, 6555), Frame::Fixed, parent), program_(program)
 {
     setBackground(QColor(0xFF, 0x00, 0xFF));
@@ -65,7 +66,7 @@ Startfrm::Startfrm(Program& program, QWidget* parent)
     connect(sound, &QAction::triggered, this, [this] { program_.AskSound(); });
     connect(Run, &QAction::triggered, this, [this] { program_.runSession(); });
     connect(CONTENTS_1, &QAction::triggered, this,
-            [this] { program_.ShowHelpContents(CommonDialog1, program_.text.helpFilePath); });
+            [this] { program_.ShowHelpContents(CommonDialog1, program_.text().helpFilePath); });
     connect(about, &QAction::triggered, this, [this] { program_.openAboutBox(); });
     connect(Graph, &QAction::triggered, this, [this] { program_.openGraphForm(); });
     connect(User, &QAction::triggered, this, [this] { program_.AddUser(); });

@@ -12,7 +12,7 @@ class QMenu;
 
 namespace zefro {
 
-class Program;
+class FormHost;
 
 // The captions of the four LEVEL items, index 1..4, shared by both menus.
 QString levelCaption(int index);
@@ -23,7 +23,7 @@ QString levelCaption(int index);
 class Startfrm : public forms::Form, public UsersView {
     Q_OBJECT
 public:
-    explicit Startfrm(Program& program, QWidget* parent = nullptr);
+    explicit Startfrm(FormHost& program, QWidget* parent = nullptr);
 
     // Controls, named as designed.
     forms::ListBox* List1;
@@ -62,7 +62,7 @@ public:
     QString nameBarCaption() const override;
 
 private:
-    Program& program_;
+    FormHost& program_;
 };
 
 } // namespace zefro

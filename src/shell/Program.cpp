@@ -1,5 +1,7 @@
 #include "shell/Program.h"
 
+#include "drill/AnswerRules.h"
+#include "drill/QuestionBuild.h"
 #include "drill/SessionSetup.h"
 #include "forms/AboutBox.h"
 #include "forms/Form1.h"
@@ -104,10 +106,10 @@ Startfrm* Program::openStartForm()
     if (backdrop_)
         backdrop_->paintAfter(form);
     form->centreOnScreen();
-    session.soundOn = 1;
-    form->setWindowTitle(text.titleText);
-    if (session.level == 0)
-        session.level = 1;
+    session_.soundOn = 1;
+    form->setWindowTitle(text_.titleText);
+    if (session_.level == 0)
+        session_.level = 1;
     closeDrillForm();
     closeCertificateForm();
     bringForward(form);
@@ -146,7 +148,7 @@ Form3* Program::openCertificateForm()
     auto* form = new Form3(*this);
     track(form, certificateForm_);
     form->centreOnScreen();
-    form->setWindowTitle(text.titleText);
+    form->setWindowTitle(text_.titleText);
     closeDrillForm();
     LoadCertificate(*form);
     if (certificateForm_ != form)
@@ -182,13 +184,13 @@ AboutBox* Program::openAboutBox()
     auto* form = new AboutBox();
     track(form, aboutBox_);
     form->centreOnScreen();
-    form->Lbl_VezuVoder->setText(text.titleText);
+    form->Lbl_VezuVoder->setText(text_.titleText);
     form->Lbl_Info->setText(QStringLiteral("A drill in sums for children at school and at home."));
     QString folder = QDir(platform_.data.dataRoot()).absolutePath();
     if (folder.startsWith(QDir::homePath() + '/'))
         folder = QStringLiteral("~") + folder.mid(QDir::homePath().size());
     form->Lbl_InfoValues->setText(QStringLiteral("Pupils' records are kept in\n") + QDir::toNativeSeparators(folder));
-    form->Lbl_Version->setText(text.versionText);
+    form->Lbl_Version->setText(text_.versionText);
     bringForward(form);
     return form;
 }
@@ -197,49 +199,55 @@ void Program::setHistoryPath()
 {
     // The local path the history pass itself reads and writes; empty when the
     // user's stem of the level may not be used as a file name.
-    session.historyPath = HistoryPathFor(user, session.level, platform_.data);
+    session_.historyPath = HistoryPathFor(user_, session_.level, platform_.data);
 }
 
 void Program::runSession()
 {
     setHistoryPath();
-    RunSessionSetup(session, platform_.prompter, text.titleText);
-    session.startTime = platform_.clock.timeOfDay();
+    RunSessionSetup(session_, platform_.prompter, text_.titleText);
+    session_.startTime = platform_.clock.timeOfDay();
     closeStartForm();
     openDrillForm();
 }
 
 void Program::chooseStartLevel(int level)
 {
-    session.level = static_cast<qint16>(level);
+    session_.level = static_cast<qint16>(level);
     ShowTopThree();
 }
 
 void Program::changeLevelFromDrill(int level)
 {
-    platform_.prompter.message(LevelChangeWarning(session.level), text.titleText, Buttons::Ok, Icon::Critical);
-    session.score = 0;
-    session.boundsAsked = 0;
-    session.level = static_cast<qint16>(level);
-    RunSessionSetup(session, platform_.prompter, text.titleText);
+    platform_.prompter.message(LevelChangeWarning(session_.level), text_.titleText, Buttons::Ok, Icon::Critical);
+    session_.score = 0;
+    session_.boundsAsked = 0;
+    session_.level = static_cast<qint16>(level);
+    RunSessionSetup(session_, platform_.prompter, text_.titleText);
     setHistoryPath();
-    session.startTime = platform_.clock.timeOfDay();
+    session_.startTime = platform_.clock.timeOfDay();
     // The start form opens over the abandoned drill (its opening closes the
     // drill form, turns the sound on and shows the new level's top three),
     // then a fresh drill form closes it again.
     if (Startfrm* start = openStartForm())
-        start->Label2->setText(QStringLiteral("TOP THREE USERS LEVEL #%1").arg(session.level));
+        start->Label2->setText(QStringLiteral("TOP THREE USERS LEVEL #%1").arg(session_.level));
     openDrillForm();
 }
 
 void Program::askAnotherSession()
 {
-    if (platform_.prompter.message(QString::fromLatin1(kAnotherSessionQuestion), text.titleText, Buttons::YesNo) ==
+    if (platform_.prompter.message(QString::fromLatin1(kAnotherSessionQuestion), text_.titleText, Buttons::YesNo) ==
         Answer::Yes)
         openStartForm();
     else
         endProgram();
 }
+
+QuestionView Program::poseQuestion() { return BuildQuestion(session_, platform_.random); }
+
+ChoiceFeedback Program::answerChoice(int k) { return ClickChoice(session_, k, platform_.random); }
+
+bool Program::advanceQuestion() { return AdvanceQuestion(session_); }
 
 void Program::endGraph()
 {
@@ -249,7 +257,7 @@ void Program::endGraph()
 
 void Program::ConfirmQuit()
 {
-    if (platform_.prompter.message(QString::fromLatin1(kQuitQuestion), text.titleText, Buttons::YesNo) ==
+    if (platform_.prompter.message(QString::fromLatin1(kQuitQuestion), text_.titleText, Buttons::YesNo) ==
         Answer::Yes)
         endProgram();
 }

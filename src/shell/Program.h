@@ -1,8 +1,9 @@
 #pragma once
 #include "drill/Session.h"
+#include "forms/FormHost.h"
 #include "platform/Platform.h"
 #include "results/PendingResult.h"
-#include "shell/TextSettings.h"
+#include "shell/core/TextSettings.h"
 #include "shell/core/HelpDialog.h"
 #include "users/CurrentUser.h"
 
@@ -24,23 +25,30 @@ namespace forms { class Form; }
 
 // The program-wide state and the opening and closing of windows. One
 // instance, passed by reference; built over fakes, a test can drive whole
-// sessions through it.
+// sessions through it. The forms see it as their FormHost: the state to
+// read, the handlers to run.
 //
 // Opening a closed window creates it and runs its opening sequence; opening
 // an open one brings it forward; closing one destroys it (at the next turn
 // of the event loop, so a handler of its own may still be running).
-class Program : public QObject {
+class Program : public QObject, public FormHost {
     Q_OBJECT
 public:
     explicit Program(const Platform& platform, QObject* parent = nullptr);
     ~Program() override;
 
-    Session session;
-    PendingResult result;
-    CurrentUser user;
-    TextSettings text;
+    // The program-wide state: the forms read it, the program and the rules
+    // (and the tests setting up a case) write it.
+    const Session& session() const override { return session_; }
+    const PendingResult& result() const override { return result_; }
+    const CurrentUser& user() const override { return user_; }
+    const TextSettings& text() const override { return text_; }
+    Session& session() { return session_; }
+    PendingResult& result() { return result_; }
+    CurrentUser& user() { return user_; }
+    TextSettings& text() { return text_; }
 
-    const Platform& platform() const { return platform_; }
+    const Platform& platform() const override { return platform_; }
 
     // Program start: the start form, and through it everything else.
     void start();
@@ -48,13 +56,13 @@ public:
     // ---- windows (Program.cpp)
     Startfrm* openStartForm();
     startfor* openBackdrop();
-    Form1* openDrillForm();
-    Form3* openCertificateForm();
-    Form4* openGraphForm();
-    AboutBox* openAboutBox();
-    void closeStartForm();
+    Form1* openDrillForm() override;
+    Form3* openCertificateForm() override;
+    Form4* openGraphForm() override;
+    AboutBox* openAboutBox() override;
+    void closeStartForm() override;
     void closeDrillForm();
-    void closeCertificateForm();
+    void closeCertificateForm() override;
     void closeGraphForm();
     // The open windows; null when closed.
     Startfrm* startForm() const;
@@ -66,17 +74,22 @@ public:
 
     // ---- navigation (Program.cpp)
     // The start form's Run: history path, set-up prompts, clock, drill form.
-    void runSession();
+    void runSession() override;
     // The start form's LEVEL item i: the level and its top three.
-    void chooseStartLevel(int level);
+    void chooseStartLevel(int level) override;
     // The drill form's LEVEL item i: abandons the session, starts anew.
-    void changeLevelFromDrill(int level);
+    void changeLevelFromDrill(int level) override;
     // The certificate's NEXT: another session, or the end.
-    void askAnotherSession();
+    void askAnotherSession() override;
     // The graph form's END: back to the start form.
-    void endGraph();
+    void endGraph() override;
     // Quit on either menu: asks, and on Yes ends the program.
-    void ConfirmQuit();
+    void ConfirmQuit() override;
+
+    // ---- the drill's rules over the session (Program.cpp)
+    QuestionView poseQuestion() override;
+    ChoiceFeedback answerChoice(int k) override;
+    bool advanceQuestion() override;
 
     // Ends the program at once: every window goes, nothing more is written.
     void endProgram();
@@ -84,31 +97,31 @@ public:
 
     // ---- users (ProgramUsers.cpp)
     virtual void LoadUsers();          // start form's opening: the user list and the name bar
-    virtual void ShowUsersList();      // double-click on the name bar
-    virtual void SelectUser();         // double-click on the users list
-    virtual void AddUser();            // the User menu
-    virtual void DeleteUser(int key);  // a key pressed in the users list; KEY is a Qt::Key
+    void ShowUsersList() override;      // double-click on the name bar
+    void SelectUser() override;         // double-click on the users list
+    void AddUser() override;            // the User menu
+    void DeleteUser(int key) override;  // a key pressed in the users list; KEY is a Qt::Key
 
     // ---- results (ProgramResults.cpp)
     virtual void EnsureTopThree();                // start form's opening: the level's file there and whole
     virtual void ShowTopThree();                  // start form's opening and its LEVEL items
     virtual void LoadCertificate(Form3& form);    // the certificate's opening, from its background on
-    virtual void NamedPrint(Form3& form);         // F2 on the certificate
-    virtual void PrintCertificate(Form3& form);   // PRINT on the certificate
-    virtual void PrintCurrentForm(QWidget& form); // F12 on the drill and start forms
+    void NamedPrint(Form3& form) override;         // F2 on the certificate
+    void PrintCertificate(Form3& form) override;   // PRINT on the certificate
+    void PrintCurrentForm(QWidget& form) override; // F12 on the drill and start forms
 
     // ---- sound (ProgramSound.cpp)
-    virtual void WrongAnswerSound();
-    virtual void PlayRewardTune();
-    virtual void PlayMediaFile(const QString& dosPath);
-    virtual void AskSound();  // the Sound menus
+    void WrongAnswerSound() override;
+    void PlayRewardTune() override;
+    void PlayMediaFile(const QString& dosPath) override;
+    void AskSound() override;  // the Sound menus
 
     // ---- help (ProgramHelp.cpp)
-    virtual void ShowHelpContents(HelpDialog& dialog, const QString& file);
+    void ShowHelpContents(HelpDialog& dialog, const QString& file) override;
 
     // ---- graph (ProgramGraph.cpp)
     virtual void BuildProgressGraph(Form4& form);  // the graph form's opening
-    virtual void PrintGraph(Form4& form);          // PRINT on the graph form
+    void PrintGraph(Form4& form) override;          // PRINT on the graph form
 
 signals:
     void ended();
@@ -119,6 +132,10 @@ private:
     void setHistoryPath();
 
     Platform platform_;
+    Session session_;
+    PendingResult result_;
+    CurrentUser user_;
+    TextSettings text_;
     QPointer<startfor> backdrop_;
     QPointer<Startfrm> startForm_;
     QPointer<Form1> drillForm_;

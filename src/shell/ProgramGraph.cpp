@@ -62,13 +62,13 @@ ProgressGraphOutcome DrawProgressGraph(Graph& graph, const HistoryContext& cx)
 
 void Program::BuildProgressGraph(Form4& form)
 {
-    form.setWindowTitle(text.titleText);
+    form.setWindowTitle(text_.titleText);
     const ProgressGraphOutcome out =
-        DrawProgressGraph(*form.Graph1, HistoryContext{session, result, user, platform_, text.titleText});
+        DrawProgressGraph(*form.Graph1, HistoryContext{session_, result_, user_, platform_, text_.titleText});
     // The level's top three is made sure of, as the start form does; with
     // no pupil nothing is written at all.
-    if (out.hasUser && session.level >= 1 && session.level <= 4)
-        zefro::EnsureTopThree(platform_, text.titleText, session.level);
+    if (out.hasUser && session_.level >= 1 && session_.level <= 4)
+        zefro::EnsureTopThree(platform_, text_.titleText, session_.level);
 }
 
 void Program::PrintGraph(Form4& form)
@@ -77,7 +77,7 @@ void Program::PrintGraph(Form4& form)
     if (!form.Graph1->choosePrinter())
         return;
     if (!form.Graph1->setDrawMode(Graph::Print))
-        platform_.prompter.message(kPrintFailedText, text.titleText, Buttons::Ok, Icon::None);
+        platform_.prompter.message(kPrintFailedText, text_.titleText, Buttons::Ok, Icon::None);
 }
 
 } // namespace zefro

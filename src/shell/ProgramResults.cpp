@@ -17,7 +17,7 @@ void Program::EnsureTopThree()
     // whole: offering the empty pending result of a fresh start (0 %, 0 s)
     // would push a phantom row for the current user into the list. Sessions
     // reach the list when the certificate loads.
-    topThreeFailureTold_ = !zefro::EnsureTopThree(platform_, text.titleText, session.level);
+    topThreeFailureTold_ = !zefro::EnsureTopThree(platform_, text_.titleText, session_.level);
 }
 
 void Program::ShowTopThree()
@@ -25,20 +25,20 @@ void Program::ShowTopThree()
     Startfrm* form = startForm();
     if (!form)
         return;
-    const TopThreeDisplay d = zefro::ShowTopThree(platform_, session.level);
+    const TopThreeDisplay d = zefro::ShowTopThree(platform_, session_.level);
     form->setTopThree(d.heading, d.lines);
     // Picking a level can create or mend its file too; a failure there is
     // told like any other, once.
     if (!d.saved && !topThreeFailureTold_)
-        platform_.prompter.message(TopThreeSaveFailedText(d.error), text.titleText, Buttons::Ok,
+        platform_.prompter.message(TopThreeSaveFailedText(d.error), text_.titleText, Buttons::Ok,
                                    Icon::Exclamation);
     topThreeFailureTold_ = false;
 }
 
 void Program::LoadCertificate(Form3& form)
 {
-    const CertificateTexts t = zefro::LoadCertificateTexts(session, result, platform_.clock, platform_.random,
-                                                      user.currentUserName, text.titleText);
+    const CertificateTexts t = zefro::LoadCertificateTexts(session_, result_, platform_.clock, platform_.random,
+                                                      user_.currentUserName, text_.titleText);
     form.setBackground(forms::toColor(t.background));
     form.Panel3D9->setCaption(t.resultLine);
     form.Panel3D2->setCaption(t.gradeLetter);
@@ -50,8 +50,8 @@ void Program::LoadCertificate(Form3& form)
 
     // Everything is recorded now: nothing chosen on the certificate later
     // (a typed name, printing, ending the program) changes the records.
-    RecordSession(HistoryContext{session, result, user, platform_, text.titleText});
-    zefro::UpdateTopThree(platform_, text.titleText, session.level, user.currentUserName, result);
+    RecordSession(HistoryContext{session_, result_, user_, platform_, text_.titleText});
+    zefro::UpdateTopThree(platform_, text_.titleText, session_.level, user_.currentUserName, result_);
 }
 
 namespace {
@@ -63,7 +63,7 @@ void printAndAsk(Program& program, Form3& form)
     form.Panel3D1->hide();
     form.Panel3D3->hide();
     form.repaint();
-    PrintFormOrTell(program.platform().printer, form, program.platform().prompter, program.text.titleText);
+    PrintFormOrTell(program.platform().printer, form, program.platform().prompter, program.text().titleText);
     program.askAnotherSession();
 }
 
@@ -81,7 +81,7 @@ void Program::NamedPrint(Form3& form)
 
 void Program::PrintCertificate(Form3& form)
 {
-    form.Panel3D7->setCaption(user.currentUserName);
+    form.Panel3D7->setCaption(user_.currentUserName);
     printAndAsk(*this, form);
 }
 
@@ -89,7 +89,7 @@ void Program::PrintCurrentForm(QWidget& form)
 {
     // The buzz says the key was taken, with the sound on or off.
     WrongAnswerSound();
-    PrintFormOrTell(platform_.printer, form, platform_.prompter, text.titleText);
+    PrintFormOrTell(platform_.printer, form, platform_.prompter, text_.titleText);
 }
 
 } // namespace zefro

@@ -18,6 +18,6 @@ void Program::PlayMediaFile(const QString& dosPath)
         zefro::PlayMediaFile(platform_.media, local);
 }
 
-void Program::AskSound() { zefro::AskSound(session, platform_.prompter, text.titleText); }
+void Program::AskSound() { zefro::AskSound(session_, platform_.prompter, text_.titleText); }
 
 } // namespace zefro

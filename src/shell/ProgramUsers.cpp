@@ -17,7 +17,7 @@ template <class F> void withUserOperations(Program& program, F&& run)
     Startfrm* form = program.startForm();
     if (!form)
         return;
-    UserOperations ops(program.platform(), program.user, program.session.level, program.text.titleText, *form);
+    UserOperations ops(program.platform(), program.user(), program.session().level, program.text().titleText, *form);
     run(ops);
 }
 

@@ -30,9 +30,9 @@ class TestDrillForm : public QObject {
     // ROTATION), sound on, question 1 of 20.
     Form1* openDrill(int rotation, int soundOn = 1)
     {
-        program->session.level = 1;
-        program->session.questionTotal = 20;
-        program->session.soundOn = static_cast<qint16>(soundOn);
+        program->session().level = 1;
+        program->session().questionTotal = 20;
+        program->session().soundOn = static_cast<qint16>(soundOn);
         pushQuestion(fx->random, 1, 4, 3, rotation);
         Form1* form = program->openDrillForm();
         program->take();
@@ -73,7 +73,7 @@ private slots:
         for (const char* n : {"Label2", "Label3", "Label4", "Label5"})
             choices << child<QLabel>(f, n)->text();
         QCOMPARE(choices, (QStringList{"6", "5", "7", "8"}));
-        QCOMPARE(program->session.correctPosition, qint16(3));
+        QCOMPARE(program->session().correctPosition, qint16(3));
         QCOMPARE(child<QLineEdit>(f, "text1")->text(), QString("?"));
         for (const char* n : {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5", "Picture6"})
             QVERIFY2(!box(f, n)->isVisible(), n);
@@ -100,8 +100,8 @@ private slots:
         QCOMPARE(a->picture(), kSmile);
         QCOMPARE(a->background(), paletteQColor(8));
         QCOMPARE(child<QLineEdit>(f, "text1")->text(), QString("7"));
-        QCOMPARE(program->session.score, 1.0);
-        QCOMPARE(program->session.answered, 1);
+        QCOMPARE(program->session().score, 1.0);
+        QCOMPARE(program->session().answered, 1);
         QCOMPARE(program->take(), QStringList{"PlayRewardTune"});
         // The score line waits for the clock's next tick.
         QCOMPARE(child<QLabel>(f, "Label8")->text(), QString("Scored 0 over 1"));
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(box(f, "Picture6")->picture(), kStraight);
         QCOMPARE(box(f, "Picture6")->background(), paletteQColor(13));
         QCOMPARE(child<QLineEdit>(f, "text1")->text(), QString("?"));
-        QCOMPARE(program->session.answered, 1);
+        QCOMPARE(program->session().answered, 1);
 
         click(f, "Command3D2");  // only D asks for the media file
         QCOMPARE(program->take(), (QStringList{"WrongAnswerSound", "WrongAnswerSound"}));
@@ -131,7 +131,7 @@ private slots:
         for (const char* n : {"Picture4", "Picture5", "Picture6"})
             QVERIFY2(box(f, n)->isVisible(), n);
         QCOMPARE(child<QLineEdit>(f, "text1")->text(), QString("7"));
-        QCOMPARE(program->session.score, 0.0);
+        QCOMPARE(program->session().score, 0.0);
         for (const char* n : {"Command3D2", "Command3D3", "Command3D4"})
             QCOMPARE(child<SSCommand>(f, n)->captionColour(), paletteQColor(12));
         QCOMPARE(child<SSCommand>(f, "Command3D1")->captionColour(), QColor(0, 0, 255));
@@ -165,7 +165,7 @@ private slots:
         QVERIFY(guard);  // still waiting for its deletion
         QCOMPARE(child<QLineEdit>(f, "text1")->text(), QString("?"));
         QCOMPARE(program->drillForm(), nullptr);
-        QCOMPARE(program->session.score, 1.0);
+        QCOMPARE(program->session().score, 1.0);
         flushDeletes();
         QVERIFY(guard.isNull());
     }
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(box(f, "Picture6")->background(), paletteQColor(8));
         click(f, "Command3D4");
         QCOMPARE(box(f, "Picture6")->background(), paletteQColor(14));
-        QCOMPARE(program->session.score, 1.0);
+        QCOMPARE(program->session().score, 1.0);
         QCOMPARE(program->take(), (QStringList{"PlayRewardTune", "PlayRewardTune"}));
     }
 
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(box(f, "Picture6")->picture(), kStraight);
         QCOMPARE(box(f, "Picture3")->picture(), kSmile);
         QCOMPARE(child<QLineEdit>(f, "text1")->text(), QString("7"));
-        QCOMPARE(program->session.score, 0.0);  // the first click was wrong
+        QCOMPARE(program->session().score, 0.0);  // the first click was wrong
     }
 
     void nextQuestionMovesOnAndResetsTheButtons()
@@ -203,14 +203,14 @@ private slots:
         click(f, "Command3D2");
         pushQuestion(fx->random, 1, 2, 2, 3);
         click(f, "Command3D5");
-        QCOMPARE(program->session.questionCount, 1.0);
-        QCOMPARE(program->session.score, 0.0);
+        QCOMPARE(program->session().questionCount, 1.0);
+        QCOMPARE(program->session().score, 0.0);
         QCOMPARE(program->drillForm(), f);
         QCOMPARE(child<QLabel>(f, "Label10")->text(), QString("2 OF 20"));
         QCOMPARE(child<QLabel>(f, "Label8")->text(), QString("Scored 0 over 2"));
         QCOMPARE(child<QLineEdit>(f, "text1")->text(), QString("?"));
         QVERIFY(!box(f, "Picture4")->isVisible());
-        QCOMPARE(program->session.answered, 0);
+        QCOMPARE(program->session().answered, 0);
         const char* names[] = {"Command3D1", "Command3D2", "Command3D3", "Command3D4"};
         const char* captions[] = {"A", "B", "C", "D"};
         for (int i = 0; i < 4; ++i) {
@@ -221,8 +221,8 @@ private slots:
         // Unanswered: moves on and scores nothing.
         pushQuestion(fx->random, 1, 5, 2, 0);
         click(f, "Command3D5");
-        QCOMPARE(program->session.questionCount, 2.0);
-        QCOMPARE(program->session.score, 0.0);
+        QCOMPARE(program->session().questionCount, 2.0);
+        QCOMPARE(program->session().score, 0.0);
         QCOMPARE(child<QLabel>(f, "Label8")->text(), QString("Scored 0 over 3"));
     }
 
@@ -242,10 +242,10 @@ private slots:
         QFETCH(double, countAfter);
         Form1* f = openDrill(0);
         QPointer<Form1> guard(f);
-        program->session.questionTotal = total;
-        program->session.questionCount = countBefore;
+        program->session().questionTotal = total;
+        program->session().questionCount = countBefore;
         click(f, "Command3D5");
-        QCOMPARE(program->session.questionCount, countAfter);
+        QCOMPARE(program->session().questionCount, countAfter);
         QVERIFY(program->certificateForm());
         QVERIFY(program->certificateForm()->isVisible());
         QCOMPARE(program->certificateForm()->windowTitle(), QString("ZEFRO #1"));
@@ -270,7 +270,7 @@ private slots:
         QFETCH(int, now);
         QFETCH(QString, shown);
         fx->clock.seconds = start;
-        program->session.startTime = fx->clock.timeOfDay();
+        program->session().startTime = fx->clock.timeOfDay();
         Form1* f = openDrill(0);
         QCOMPARE(child<SSCommand>(f, "TIM")->caption(), QString("TIME"));
         fx->clock.seconds = now;
@@ -281,7 +281,7 @@ private slots:
 
     void timerTicksAndTimeClickRefreshesOnlyTheTime()
     {
-        program->session.startTime = fx->clock.timeOfDay();
+        program->session().startTime = fx->clock.timeOfDay();
         Form1* f = openDrill(0);
         fx->random.push(0.5f);
         click(f, "Command3D1");

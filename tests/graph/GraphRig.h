@@ -16,8 +16,8 @@ namespace zefro::test {
 struct GraphRig {
     GraphRig()
     {
-        program.session.level = 1;
-        program.user = CurrentUser{"Ann", {"M1", "H1", "B1", "T1"}};
+        program.session().level = 1;
+        program.user() = CurrentUser{"Ann", {"M1", "H1", "B1", "T1"}};
     }
     QString path(const QString& name = "M1") const { return fx.data.file(name); }
     QByteArray file(const QString& name = "M1") const

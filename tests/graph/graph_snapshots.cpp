@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
     auto snap = [&](const QString& name, const QByteArray& history, QSize size = {},
                     const QString& pupil = "Maria Lopez") {
         GraphRig rig;
-        rig.program.user.currentUserName = pupil;
+        rig.program.user().currentUserName = pupil;
         if (!history.isEmpty())
             rig.write(history);
         Form4* form = rig.open();
@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
     {
         // And its printout, through the PRINT button with a PDF file chosen.
         GraphRig rig;
-        rig.program.user.currentUserName = "Maria Lopez";
+        rig.program.user().currentUserName = "Maria Lopez";
         rig.write(historyBytes("100,2.9,20/10/2026", twenty));
         rig.printDialog = [&](QPrinter& p) {
             p.setOutputFormat(QPrinter::PdfFormat);
@@ -74,7 +74,7 @@ int main(int argc, char* argv[])
     snap("graph-200-large.png", historyBytes("97,3.3,d180", many), QSize(1100, 700));
 
     GraphRig nobody;
-    nobody.program.user = {};
+    nobody.program.user() = {};
     nobody.open();
     QApplication::clipboard()->image().save(out + "/graph-nobody.png");
     return 0;

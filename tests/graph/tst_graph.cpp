@@ -169,7 +169,7 @@ private slots:
         rig.write(historyBytes("80,3.1,03/11/2026", {"0,0,01/11/2026", "50,4.2,02/11/2026"}));
         RecordingGraph g;
         const ProgressGraphOutcome out = DrawProgressGraph(
-            g, HistoryContext{rig.program.session, rig.program.result, rig.program.user, rig.program.platform(),
+            g, HistoryContext{rig.program.session(), rig.program.result(), rig.program.user(), rig.program.platform(),
                               "ZEFRO #1"});
         QCOMPARE(out.points, 2);
         QCOMPARE(g.log, (QStringList{
@@ -187,7 +187,7 @@ private slots:
     void threeSessionsOnTheForm()
     {
         GraphRig rig;
-        rig.program.session.level = 2;
+        rig.program.session().level = 2;
         rig.write(kThreePoints, "H1");
         rig.write("Bob,90,2,01/11/2026\rAnn,50,4,02/11/2026\rCy,0,6,02/11/2026\r\r\n", "TTuse2.dat");
         const QByteArray topThree = rig.file("TTuse2.dat");
@@ -218,9 +218,9 @@ private slots:
         // result is the view pass's 0, 0 and today.
         QCOMPARE(rig.file("H1"), kThreePoints);
         QCOMPARE(rig.file("TTuse2.dat"), topThree);
-        QCOMPARE(rig.program.result.resultPercent, qint16(0));
-        QCOMPARE(rig.program.result.resultSeconds, 0.0f);
-        QCOMPARE(rig.program.result.resultDate, QString("22/12/2026"));
+        QCOMPARE(rig.program.result().resultPercent, qint16(0));
+        QCOMPARE(rig.program.result().resultSeconds, 0.0f);
+        QCOMPARE(rig.program.result().resultDate, QString("22/12/2026"));
         QVERIFY(rig.fx.prompter.shown.empty());
     }
 
@@ -299,7 +299,7 @@ private slots:
         // Another pupil's graph replaces it.
         rig.program.closeGraphForm();
         flushDeletes();
-        rig.program.user.currentUserName = "Bea";
+        rig.program.user().currentUserName = "Bea";
         rig.open();
         QVERIFY(QGuiApplication::clipboard()->image() != copied);
     }
@@ -307,7 +307,7 @@ private slots:
     void noPupilDrawsAnEmptyGraphAndTouchesNoFile()
     {
         GraphRig rig;
-        rig.program.user = {};
+        rig.program.user() = {};
         QGuiApplication::clipboard()->clear();
         Form4* form = rig.open();
         QVERIFY(form && form->isVisible());
@@ -324,7 +324,7 @@ private slots:
     void historyThatCannotBeReadIsSaidSo()
     {
         GraphRig rig;
-        rig.program.user.currentStems[0] = "../M1";
+        rig.program.user().currentStems[0] = "../M1";
         Form4* form = rig.open();
         QCOMPARE(form->Graph1->graphTitle(), QString("Ann  No sessions could be read"));
         QCOMPARE(form->Graph1->numPoints(), 0);

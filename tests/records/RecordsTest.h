@@ -49,12 +49,12 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes)
 inline Form3* finishSession(Program& program, FakeClock& clock, ScriptedRandom& random, int correct, int asked,
                             int seconds, std::initializer_list<float> background)
 {
-    program.session.level = 1;
-    program.session.questionTotal = asked;
-    program.session.questionCount = asked;
-    program.session.score = correct;
+    program.session().level = 1;
+    program.session().questionTotal = asked;
+    program.session().questionCount = asked;
+    program.session().score = correct;
     clock.setTime(10, 0, 0);
-    program.session.startTime = clock.timeOfDay();
+    program.session().startTime = clock.timeOfDay();
     clock.advance(seconds);
     random.push(background);
     return program.openCertificateForm();

@@ -60,7 +60,7 @@ class TestCertificate : public QObject {
     // right first, that took SECONDS, for Ann at level 1.
     Form3* finishSession(int correct, int asked, int seconds)
     {
-        program->user = CurrentUser{"Ann", {"M-ann", "H-ann", "B-ann", "T-ann"}};
+        program->user() = CurrentUser{"Ann", {"M-ann", "H-ann", "B-ann", "T-ann"}};
         return zefro::test::finishSession(*program, fx->clock, fx->random, correct, asked, seconds, {0.2f, 0.4f, 0.6f});
     }
 
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(fx->prompter.shown[1].text, QString("Do you want to run another session?"));
         QCOMPARE(fx->prompter.shown[1].buttons, Buttons::YesNo);
         QVERIFY(program->hasEnded());
-        QCOMPARE(program->user.currentUserName, QString("Ann"));
+        QCOMPARE(program->user().currentUserName, QString("Ann"));
         QCOMPARE(fileBytes(file("M-ann")), history);
         QCOMPARE(fileBytes(file("TTuse1.dat")), top);
 
@@ -304,7 +304,7 @@ private slots:
             form = program->drillForm();
             QVERIFY(form);
         }
-        program->session.soundOn = 0;
+        program->session().soundOn = 0;
         fx->printer.succeed = printerWorks;
         const std::size_t promptsBefore = fx->prompter.shown.size();
         std::size_t printedAtBuzz = 99;
@@ -326,7 +326,7 @@ private slots:
         }
         QVERIFY(form->isVisible());
         QCOMPARE(drill ? static_cast<QWidget*>(program->drillForm()) : program->startForm(), form);
-        QCOMPARE(program->session.soundOn, qint16(0));
+        QCOMPARE(program->session().soundOn, qint16(0));
     }
 };
 

@@ -121,7 +121,7 @@ private slots:
                  "Ann, M2499999.75, H2499999.75, B2499999.75,T2499999.75\r");
         QCOMPARE(entries(), (QStringList{"No name", "Ann"}));
         QCOMPARE(nameBar(), QString("Ann, 14 on 2"));
-        QCOMPARE(program->user.currentUserName, QString("Ann"));
+        QCOMPARE(program->user().currentUserName, QString("Ann"));
 
         // ---- Level 2, then a session of three questions, two right first.
         trigger(start(), "LEVEL_2");
@@ -130,7 +130,7 @@ private slots:
         fx->prompter.replies = {"3"};
         pushQuestion(fx->random, 2, 55, 37, 0);  // 92 on A
         trigger(start(), "Run");
-        QCOMPARE(program->session.historyPath, file("H2499999.75"));
+        QCOMPARE(program->session().historyPath, file("H2499999.75"));
         Form1* drill = program->drillForm();
         QVERIFY(drill);
         auto press = [&](const char* button) {
@@ -169,8 +169,8 @@ private slots:
         QCOMPARE(fileBytes(file("TTuse2.dat")), annTop);
         QCOMPARE(fileBytes(file("TTuse1.dat")), kPlaceholderFile);
         // The row that fell off waits in the pending result.
-        QCOMPARE(program->result.resultPercent, qint16(0));
-        QCOMPARE(program->result.resultSeconds, 0.0f);
+        QCOMPARE(program->result().resultPercent, qint16(0));
+        QCOMPARE(program->result().resultSeconds, 0.0f);
 
         // ---- NEXT, Yes: Ann heads level 2 on the start form.
         fx->prompter.answers = {Answer::Yes};
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(!list()->isVisible());
         QCOMPARE(nameBar(), QString("No name, 6 on 5"));
         QCOMPARE(label("Label1")->font().pixelSize(), 32);  // 24 points
-        QCOMPARE(program->user.currentStems[1], QString("H-notreg"));
+        QCOMPARE(program->user().currentStems[1], QString("H-notreg"));
 
         QTest::mouseDClick(label("Label1"), Qt::LeftButton);
         QVERIFY(list()->isVisible());
@@ -212,7 +212,7 @@ private slots:
         const QByteArray annLast = "No name, M-notreg, H-notreg, B-notreg, T-notreg\rAnn, " + kAnnStems;
         QCOMPARE(fileBytes(file("users.dat")), annLast);
         QCOMPARE(nameBar(), QString("Ann, 8 on 7"));
-        QCOMPARE(program->user.currentStems[1], QString("H2499999.75"));
+        QCOMPARE(program->user().currentStems[1], QString("H2499999.75"));
 
         // ---- Deleting: keys other than Delete, No, and a highlight that is
         // not the name bar's change nothing.

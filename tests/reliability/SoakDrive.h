@@ -56,8 +56,8 @@ inline void driveProgram(QuietProgram& program, int questions)
 {
     Form1* form = program.drillForm();
     if (!form) {
-        program.session.level = 1;
-        program.session.questionTotal = 1e9;
+        program.session().level = 1;
+        program.session().questionTotal = 1e9;
         form = program.openDrillForm();
     }
     const char* choices[] = {"Command3D1", "Command3D2", "Command3D3", "Command3D4"};

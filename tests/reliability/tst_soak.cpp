@@ -33,7 +33,7 @@ private slots:
         Platform pf{fx.clock, random, fx.prompter, fx.data.folder, fx.tones, fx.media, fx.printer, fx.help};
         QuietProgram program(pf);
         driveProgram(program, 2000);
-        QCOMPARE(program.session.questionCount, 2000.0);
+        QCOMPARE(program.session().questionCount, 2000.0);
         QVERIFY(program.drillForm());
         QCOMPARE(fx.prompter.shown.size(), std::size_t(0));
     }

@@ -28,7 +28,7 @@ int printCertificate(QTextStream& out, const QString& title, const QString& expe
     QtFormPrinter printer;
     RecordsProgram program(
         Platform{fx.clock, fx.random, fx.prompter, fx.data.folder, fx.tones, fx.media, printer, fx.help});
-    program.user = CurrentUser{"Ann", {"M-ann", "H-ann", "B-ann", "T-ann"}};
+    program.user() = CurrentUser{"Ann", {"M-ann", "H-ann", "B-ann", "T-ann"}};
     Form3* cert = finishSession(program, fx.clock, fx.random, 7, 10, 125, {0.2f, 0.4f, 0.6f});
     if (!cert) {
         out << "no certificate\n";

@@ -70,16 +70,16 @@ private slots:
                  QPoint((screen.width() - start->frameGeometry().width()) / 2,
                         (screen.height() - start->frameGeometry().height()) / 2));
         QCOMPARE(start->windowTitle(), QString("ZEFRO #1"));
-        QCOMPARE(program->session.soundOn, qint16(1));
-        QCOMPARE(program->session.level, qint16(1));
+        QCOMPARE(program->session().soundOn, qint16(1));
+        QCOMPARE(program->session().level, qint16(1));
         QCOMPARE(program->take(), (QStringList{"LoadUsers", "EnsureTopThree", "ShowTopThree"}));
         QCOMPARE(fx->random.reseeds, 1);
         QVERIFY(promptTexts().isEmpty());
 
         // Opening it again only brings it forward.
-        program->session.soundOn = 0;
+        program->session().soundOn = 0;
         QCOMPARE(program->openStartForm(), start);
-        QCOMPARE(program->session.soundOn, qint16(0));
+        QCOMPARE(program->session().soundOn, qint16(0));
         QCOMPARE(program->take(), QStringList{});
         QCOMPARE(program->backdrop(), backdrop);
     }
@@ -110,7 +110,7 @@ private slots:
 
     void startFormOpeningClosesDrillAndCertificate()
     {
-        program->session.level = 3;
+        program->session().level = 3;
         program->openCertificateForm();
         QVERIFY(program->certificateForm());
         pushQuestion(fx->random, 1, 2, 2, 0);
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(program->drillForm(), nullptr);
         program->openStartForm();
         QCOMPARE(program->certificateForm(), nullptr);
-        QCOMPARE(program->session.level, qint16(3));  // not 0, so kept
+        QCOMPARE(program->session().level, qint16(3));  // not 0, so kept
     }
 
     void startLevelMenuShowsThatLevelsTopThree()
@@ -128,7 +128,7 @@ private slots:
         program->start();
         program->take();
         trigger(program->startForm(), "LEVEL_3");
-        QCOMPARE(program->session.level, qint16(3));
+        QCOMPARE(program->session().level, qint16(3));
         QCOMPARE(program->take(), QStringList{"ShowTopThree"});
         QVERIFY(program->startForm()->isVisible());
     }
@@ -153,7 +153,7 @@ private slots:
     void endToEndSessions()
     {
         QSignalSpy ended(program.get(), &Program::ended);
-        program->user.currentStems = {"M-ann", "H-ann", "B-ann", "T-ann"};
+        program->user().currentStems = {"M-ann", "H-ann", "B-ann", "T-ann"};
         program->start();
         trigger(program->startForm(), "LEVEL_2");
 
@@ -167,9 +167,9 @@ private slots:
         flushDeletes();
         QCOMPARE(program->startForm(), nullptr);
         QCOMPARE(lastPrompt().text, QString("Please enter the total number of questions that you want to do, from 1 to 50."));
-        QCOMPARE(program->session.questionTotal, 3.0);
-        QCOMPARE(program->session.historyPath, fx->data.file("H-ann"));
-        QCOMPARE(program->session.startTime, 9 * 3600 / 86400.0);
+        QCOMPARE(program->session().questionTotal, 3.0);
+        QCOMPARE(program->session().historyPath, fx->data.file("H-ann"));
+        QCOMPARE(program->session().startTime, 9 * 3600 / 86400.0);
         QCOMPARE(child<QLabel>(drill, "Label1")->text(), QString("37"));
         QCOMPARE(child<QLabel>(drill, "Label2")->text(), QString("92"));
 
@@ -188,8 +188,8 @@ private slots:
         QTest::mouseClick(child<forms::SSCommand>(drill, "Command3D5"), Qt::LeftButton);
         QVERIFY(program->certificateForm());
         QCOMPARE(program->drillForm(), nullptr);
-        QCOMPARE(program->session.questionCount, 3.0);
-        QCOMPARE(program->session.score, 1.0);
+        QCOMPARE(program->session().questionCount, 3.0);
+        QCOMPARE(program->session().score, 1.0);
         QCOMPARE(program->take(), (QStringList{"LoadUsers", "EnsureTopThree", "ShowTopThree", "ShowTopThree",
                                                "PlayRewardTune", "WrongAnswerSound", "WrongAnswerSound",
                                                "PlayRewardTune", "LoadCertificate"}));
@@ -208,7 +208,7 @@ private slots:
         fx->prompter.answers = {Answer::No};
         trigger(program->startForm(), "sound");
         QCOMPARE(lastPrompt().text, QString("Do you want to turn the sound on?"));
-        QCOMPARE(program->session.soundOn, qint16(0));
+        QCOMPARE(program->session().soundOn, qint16(0));
         fx->prompter.replies = {"2"};
         pushQuestion(fx->random, 2, 40, 40, 0);
         trigger(program->startForm(), "Run");
@@ -236,11 +236,11 @@ private slots:
         QVERIFY(after && after != before);
         QVERIFY(after->isVisible());
         QCOMPARE(program->startForm(), nullptr);
-        QCOMPARE(program->session.level, qint16(4));
-        QCOMPARE(program->session.soundOn, qint16(1));
-        QCOMPARE(program->session.historyPath, fx->data.file("T-ann"));
-        QCOMPARE(program->session.startTime, (9 * 3600 + 30 * 60) / 86400.0);
-        QCOMPARE(program->session.lowerBound, qint16(-9));
+        QCOMPARE(program->session().level, qint16(4));
+        QCOMPARE(program->session().soundOn, qint16(1));
+        QCOMPARE(program->session().historyPath, fx->data.file("T-ann"));
+        QCOMPARE(program->session().startTime, (9 * 3600 + 30 * 60) / 86400.0);
+        QCOMPARE(program->session().lowerBound, qint16(-9));
         QCOMPARE(program->take(), (QStringList{"LoadUsers", "EnsureTopThree", "ShowTopThree"}));
         QCOMPARE(child<QLabel>(after, "Label10")->text(), QString("1 OF 5"));
         QCOMPARE(child<QLabel>(after, "Label8")->text(), QString("Scored 0 over 1"));
@@ -349,11 +349,11 @@ private slots:
 
     void helpEntryPoints()
     {
-        program->text.helpFilePath = "c:\\zef1\\zef1.HLP";
+        program->text().helpFilePath = "c:\\zef1\\zef1.HLP";
         program->start();
         Startfrm* start = program->startForm();
         trigger(start, "CONTENTS_1");
-        QCOMPARE(start->CommonDialog1.helpFile, program->text.helpFilePath);
+        QCOMPARE(start->CommonDialog1.helpFile, program->text().helpFilePath);
         QCOMPARE(start->CommonDialog1.helpCommand, 257);
         QCOMPARE(start->CommonDialog1.helpKey, QString("contents"));
         pressKey(child<QListWidget>(start, "List1"), Qt::Key_F1);
@@ -377,7 +377,7 @@ private slots:
         }
 
         // The Contents items may name the shipped document by its own path.
-        program->text.helpFilePath = ":/help/zef1.html";
+        program->text().helpFilePath = ":/help/zef1.html";
         trigger(program->startForm() ? program->startForm() : program->openStartForm(), "CONTENTS_1");
         QCOMPARE(fx->help.requests.back().first, QString(":/help/zef1.html"));
     }
@@ -391,9 +391,9 @@ private slots:
         QCOMPARE(program->take(), QStringList{"PrintCurrentForm Form1"});
         fx->prompter.answers = {Answer::No, Answer::Yes};
         trigger(drill, "sound");
-        QCOMPARE(program->session.soundOn, qint16(0));
+        QCOMPARE(program->session().soundOn, qint16(0));
         trigger(drill, "sound");
-        QCOMPARE(program->session.soundOn, qint16(1));
+        QCOMPARE(program->session().soundOn, qint16(1));
         QCOMPARE(lastPrompt().title, QString("ZEFRO #1"));
         QCOMPARE(lastPrompt().icon, Icon::None);
     }
@@ -413,7 +413,7 @@ private slots:
         fx->random.push({0.5f, 0.5f, 0.5f, 0.9f, 0.9f, 0, 0, 0, 0, 0});
         trigger(program->startForm(), "Run");
         QCOMPARE(fx->prompter.shown.size(), std::size_t(5));  // count only, after "another session?"
-        QCOMPARE(program->session.upperBound, qint16(5));
+        QCOMPARE(program->session().upperBound, qint16(5));
     }
 };
 

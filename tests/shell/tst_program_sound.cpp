@@ -18,9 +18,9 @@ class TestProgramSound : public QObject {
     // Level 1 posing 4 + 3 with the sum on A.
     Form1* openDrill(int soundOn)
     {
-        program->session.level = 1;
-        program->session.questionTotal = 20;
-        program->session.soundOn = static_cast<qint16>(soundOn);
+        program->session().level = 1;
+        program->session().questionTotal = 20;
+        program->session().soundOn = static_cast<qint16>(soundOn);
         pushQuestion(fx->random, 1, 4, 3, 0);
         return program->openDrillForm();
     }
