@@ -92,107 +92,91 @@ startfor* Program::openBackdrop()
     return backdrop_;
 }
 
-Startfrm* Program::openStartForm()
+template <class F, class Make, class Opening>
+F* Program::open(QPointer<F>& slot, Make make, Opening opening)
 {
     if (ended_)
         return nullptr;
-    if (startForm_) {
-        bringForward(startForm_);
-        return startForm_;
+    if (slot) {
+        bringForward(slot);
+        return slot;
     }
-    openBackdrop();
-    auto* form = new Startfrm(*this);
-    track(form, startForm_);
-    if (backdrop_)
-        backdrop_->paintAfter(form);
-    form->centreOnScreen();
-    session_.soundOn = 1;
-    form->setWindowTitle(text_.titleText);
-    if (session_.level == 0)
-        session_.level = 1;
-    closeDrillForm();
-    closeCertificateForm();
-    bringForward(form);
-    LoadUsers();
-    EnsureTopThree();
-    ShowTopThree();
-    platform_.random.reseed();
-    return startForm_;
+    F* form = make();
+    track(form, slot);
+    opening(*form);
+    // The opening may have closed the window again.
+    return slot == form ? form : nullptr;
+}
+
+Startfrm* Program::openStartForm()
+{
+    // The backdrop comes first, so that it lies behind the start form.
+    const auto make = [this] {
+        openBackdrop();
+        return new Startfrm(*this);
+    };
+    return open(startForm_, make, [this](Startfrm& form) {
+        if (backdrop_)
+            backdrop_->paintAfter(&form);
+        form.centreOnScreen();
+        session_.soundOn = 1;
+        form.setWindowTitle(text_.titleText);
+        if (session_.level == 0)
+            session_.level = 1;
+        closeDrillForm();
+        closeCertificateForm();
+        bringForward(&form);
+        LoadUsers();
+        EnsureTopThree();
+        ShowTopThree();
+        platform_.random.reseed();
+    });
 }
 
 Form1* Program::openDrillForm()
 {
-    if (ended_)
-        return nullptr;
-    if (drillForm_) {
-        bringForward(drillForm_);
-        return drillForm_;
-    }
-    auto* form = new Form1(*this);
-    track(form, drillForm_);
-    form->buildQuestion();
-    if (drillForm_ != form)
-        return nullptr;
-    bringForward(form);
-    return form;
+    return open(drillForm_, [this] { return new Form1(*this); }, [this](Form1& form) {
+        form.buildQuestion();
+        if (drillForm_ == &form)
+            bringForward(&form);
+    });
 }
 
 Form3* Program::openCertificateForm()
 {
-    if (ended_)
-        return nullptr;
-    if (certificateForm_) {
-        bringForward(certificateForm_);
-        return certificateForm_;
-    }
-    auto* form = new Form3(*this);
-    track(form, certificateForm_);
-    form->centreOnScreen();
-    form->setWindowTitle(text_.titleText);
-    closeDrillForm();
-    LoadCertificate(*form);
-    if (certificateForm_ != form)
-        return nullptr;
-    bringForward(form);
-    return form;
+    return open(certificateForm_, [this] { return new Form3(*this); }, [this](Form3& form) {
+        form.centreOnScreen();
+        form.setWindowTitle(text_.titleText);
+        closeDrillForm();
+        LoadCertificate(form);
+        if (certificateForm_ == &form)
+            bringForward(&form);
+    });
 }
 
 Form4* Program::openGraphForm()
 {
-    if (ended_)
-        return nullptr;
-    if (graphForm_) {
-        bringForward(graphForm_);
-        return graphForm_;
-    }
-    auto* form = new Form4(*this);
-    track(form, graphForm_);
-    form->centreOnScreen();
-    bringForward(form);
-    BuildProgressGraph(*form);
-    return graphForm_;
+    return open(graphForm_, [this] { return new Form4(*this); }, [this](Form4& form) {
+        form.centreOnScreen();
+        bringForward(&form);
+        BuildProgressGraph(form);
+    });
 }
 
 AboutBox* Program::openAboutBox()
 {
-    if (ended_)
-        return nullptr;
-    if (aboutBox_) {
-        bringForward(aboutBox_);
-        return aboutBox_;
-    }
-    auto* form = new AboutBox();
-    track(form, aboutBox_);
-    form->centreOnScreen();
-    form->Lbl_VezuVoder->setText(text_.titleText);
-    form->Lbl_Info->setText(QStringLiteral("A drill in sums for children at school and at home."));
-    QString folder = QDir(platform_.data.dataRoot()).absolutePath();
-    if (folder.startsWith(QDir::homePath() + '/'))
-        folder = QStringLiteral("~") + folder.mid(QDir::homePath().size());
-    form->Lbl_InfoValues->setText(QStringLiteral("Pupils' records are kept in\n") + QDir::toNativeSeparators(folder));
-    form->Lbl_Version->setText(text_.versionText);
-    bringForward(form);
-    return form;
+    return open(aboutBox_, [] { return new AboutBox(); }, [this](AboutBox& form) {
+        form.centreOnScreen();
+        form.Lbl_VezuVoder->setText(text_.titleText);
+        form.Lbl_Info->setText(QStringLiteral("A drill in sums for children at school and at home."));
+        QString folder = QDir(platform_.data.dataRoot()).absolutePath();
+        if (folder.startsWith(QDir::homePath() + '/'))
+            folder = QStringLiteral("~") + folder.mid(QDir::homePath().size());
+        form.Lbl_InfoValues->setText(QStringLiteral("Pupils' records are kept in\n") +
+                                     QDir::toNativeSeparators(folder));
+        form.Lbl_Version->setText(text_.versionText);
+        bringForward(&form);
+    });
 }
 
 void Program::setHistoryPath()

@@ -127,6 +127,10 @@ signals:
     void ended();
 
 private:
+    // Opens the window held in SLOT: brings it forward when it is open, else
+    // makes it and runs its opening sequence over it. Null once the program
+    // has ended, or when the opening closed the window again.
+    template <class F, class Make, class Opening> F* open(QPointer<F>& slot, Make make, Opening opening);
     template <class F> void track(F* form, QPointer<F>& slot);
     template <class F> void close(QPointer<F>& slot);
     void setHistoryPath();
