@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -161,17 +162,47 @@ public:
 };
 
 // All fakes in one place: `FakePlatform fx; Program program(fx.platform());`
-struct FakePlatform {
-    Platform platform() { return Platform{clock, random, prompter, data.folder, tones, media, printer, help}; }
+// The adapters a test only records: sound, media, printer and help. A
+// platform is these over a clock, a random source, a prompter and a data
+// folder of the test's choosing.
+struct RecordingAdapters {
+    Platform over(Clock& clock, RandomSource& random, Prompter& prompter, DataFolder& data)
+    {
+        return Platform{clock, random, prompter, data, tones, media, printer, help};
+    }
+
+    RecordingToneDevice tones;
+    RecordingMediaPlayer media;
+    FakeFormPrinter printer;
+    RecordingHelpViewer help;
+};
+
+struct FakePlatform : RecordingAdapters {
+    Platform platform() { return over(clock, random, prompter, data.folder); }
 
     FakeClock clock;
     ScriptedRandom random;
     FakePrompter prompter;
     TempDataFolder data;
-    RecordingToneDevice tones;
-    RecordingMediaPlayer media;
-    FakeFormPrinter printer;
-    RecordingHelpViewer help;
+};
+
+// A program of type P over a fresh fake platform for each test function: a
+// test class derives from it, makes the pair in init() and drops it in
+// cleanup(), the program first.
+template <class P> struct ProgramFixture {
+    void makeProgram()
+    {
+        fx = std::make_unique<FakePlatform>();
+        program = std::make_unique<P>(fx->platform());
+    }
+    void dropProgram()
+    {
+        program.reset();
+        fx.reset();
+    }
+
+    std::unique_ptr<FakePlatform> fx;
+    std::unique_ptr<P> program;
 };
 
 } // namespace zefro::test

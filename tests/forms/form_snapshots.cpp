@@ -21,8 +21,7 @@ int main(int argc, char* argv[])
     FakePlatform fx;
     // The about box names the data folder: show the usual one.
     DataFolder usual(QDir::homePath() + "/.local/share/zef1", QDir::homePath() + "/.local/share/zef1");
-    RecordingProgram program(
-        Platform{fx.clock, fx.random, fx.prompter, usual, fx.tones, fx.media, fx.printer, fx.help});
+    RecordingProgram program(fx.over(fx.clock, fx.random, fx.prompter, usual));
     // The start form with pupils and a top three is drawn by records_snapshots.
     program.start();
     program.openAboutBox()->grab().save(out + "/about-box.png");

@@ -20,11 +20,9 @@ const QString kStraight = forms::picturePath("face-straight");
 const QString kSmile = forms::picturePath("face-smile");
 } // namespace
 
-class TestDrillForm : public QObject {
+class TestDrillForm : public QObject, ProgramFixture<RecordingProgram> {
     Q_OBJECT
 
-    std::unique_ptr<FakePlatform> fx;
-    std::unique_ptr<RecordingProgram> program;
 
     // A drill form at level 1 posing 4 + 3 (choices 7, 8, 6, 5 rotated by
     // ROTATION), sound on, question 1 of 20.
@@ -48,16 +46,8 @@ class TestDrillForm : public QObject {
 
 private slots:
     void initTestCase() { forms::installFontSubstitutions(); }
-    void init()
-    {
-        fx = std::make_unique<FakePlatform>();
-        program = std::make_unique<RecordingProgram>(fx->platform());
-    }
-    void cleanup()
-    {
-        program.reset();
-        fx.reset();
-    }
+    void init() { makeProgram(); }
+    void cleanup() { dropProgram(); }
 
     void buildPosesTheQuestionAndResetsTheForm()
     {

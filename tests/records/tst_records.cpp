@@ -23,11 +23,9 @@ const QByteArray kAnnStems = "M2499999.75, H2499999.75, B2499999.75, T2499999.75
 
 } // namespace
 
-class TestRecords : public QObject {
+class TestRecords : public QObject, ProgramFixture<RecordsProgram> {
     Q_OBJECT
 
-    std::unique_ptr<FakePlatform> fx;
-    std::unique_ptr<RecordsProgram> program;
 
     QString file(const char* name) { return fx->data.file(QString::fromLatin1(name)); }
     // The data files, less the lock file that stays in the folder.
@@ -80,16 +78,8 @@ class TestRecords : public QObject {
 
 private slots:
     void initTestCase() { forms::installFontSubstitutions(); }
-    void init()
-    {
-        fx = std::make_unique<FakePlatform>();
-        program = std::make_unique<RecordsProgram>(fx->platform());
-    }
-    void cleanup()
-    {
-        program.reset();
-        fx.reset();
-    }
+    void init() { makeProgram(); }
+    void cleanup() { dropProgram(); }
 
     void firstStartToDeletedPupils()
     {

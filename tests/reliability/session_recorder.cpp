@@ -75,11 +75,8 @@ int main(int argc, char** argv)
     MtRandomSource random;
     LoggingPrompter prompter;
     DataFolder data(a[1], a[1]);
-    RecordingToneDevice tones;
-    RecordingMediaPlayer media;
-    FakeFormPrinter printer;
-    RecordingHelpViewer help;
-    const Platform pf{clock, random, prompter, data, tones, media, printer, help};
+    RecordingAdapters recorded;
+    const Platform pf = recorded.over(clock, random, prompter, data);
     const QString title = QStringLiteral("ZEFRO #1");
 
     Session session;

@@ -34,11 +34,9 @@ qint64 sharedKiB()
 
 } // namespace
 
-class TestBackdropX11 : public QObject {
+class TestBackdropX11 : public QObject, ProgramFixture<RecordingProgram> {
     Q_OBJECT
 
-    std::unique_ptr<FakePlatform> fx;
-    std::unique_ptr<RecordingProgram> program;
 
 private slots:
     void initTestCase()
@@ -51,14 +49,9 @@ private slots:
     {
         // Nothing may try to paint the backdrop through Qt.
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-        fx = std::make_unique<FakePlatform>();
-        program = std::make_unique<RecordingProgram>(fx->platform());
+        makeProgram();
     }
-    void cleanup()
-    {
-        program.reset();
-        fx.reset();
-    }
+    void cleanup() { dropProgram(); }
 
     void theServerFillsTheBackdropAndTheProgramKeepsNoImageOfIt()
     {

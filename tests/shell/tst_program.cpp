@@ -26,11 +26,9 @@ bool backdropShown(startfor* backdrop)
     return !shown.isNull() && shown.pixelColor(4, 4) == backdrop->background();
 }
 
-class TestProgram : public QObject {
+class TestProgram : public QObject, ProgramFixture<RecordingProgram> {
     Q_OBJECT
 
-    std::unique_ptr<FakePlatform> fx;
-    std::unique_ptr<RecordingProgram> program;
 
     QStringList promptTexts() { return fx->prompter.texts(); }
     const Prompt& lastPrompt() { return fx->prompter.shown.back(); }
@@ -46,16 +44,8 @@ class TestProgram : public QObject {
 
 private slots:
     void initTestCase() { forms::installFontSubstitutions(); }
-    void init()
-    {
-        fx = std::make_unique<FakePlatform>();
-        program = std::make_unique<RecordingProgram>(fx->platform());
-    }
-    void cleanup()
-    {
-        program.reset();
-        fx.reset();
-    }
+    void init() { makeProgram(); }
+    void cleanup() { dropProgram(); }
 
     void startUpOpensTheStartFormOverTheBackdrop()
     {

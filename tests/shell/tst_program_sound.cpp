@@ -9,11 +9,9 @@ using namespace zefro;
 using namespace zefro::test;
 using forms::SSCommand;
 
-class TestProgramSound : public QObject {
+class TestProgramSound : public QObject, ProgramFixture<Program> {
     Q_OBJECT
 
-    std::unique_ptr<FakePlatform> fx;
-    std::unique_ptr<Program> program;
 
     // Level 1 posing 4 + 3 with the sum on A.
     Form1* openDrill(int soundOn)
@@ -32,16 +30,8 @@ class TestProgramSound : public QObject {
 
 private slots:
     void initTestCase() { forms::installFontSubstitutions(); }
-    void init()
-    {
-        fx = std::make_unique<FakePlatform>();
-        program = std::make_unique<Program>(fx->platform());
-    }
-    void cleanup()
-    {
-        program.reset();
-        fx.reset();
-    }
+    void init() { makeProgram(); }
+    void cleanup() { dropProgram(); }
 
     void wrongClickOnDAsksForTheMediaFileThenBuzzesTwice()
     {

@@ -59,11 +59,8 @@ int main(int argc, char** argv)
     ScriptedRandom random;
     FailingPrompter prompter;
     DataFolder data(a[1], a[1]);
-    RecordingToneDevice tones;
-    RecordingMediaPlayer media;
-    FakeFormPrinter printer;
-    RecordingHelpViewer help;
-    const Platform pf{clock, random, prompter, data, tones, media, printer, help};
+    RecordingAdapters recorded;
+    const Platform pf = recorded.over(clock, random, prompter, data);
     Session session;
     session.level = 1;
     PendingResult result;
