@@ -98,16 +98,15 @@ QString hms(double dayFraction)
         .arg(total % 60, 2, 10, QChar('0'));
 }
 
-double readNumber(const QString& reply)
+ScannedNumber scanNumber(QStringView s, qsizetype from, bool dExponent)
 {
-    const QString s = reply;
-    qsizetype i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
-        ++i;
+    ScannedNumber out;
+    out.end = from;
+    qsizetype i = from;
     std::string text;
+    auto isDigit = [&](qsizetype k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
         text += s[i++].toLatin1();
-    auto isDigit = [&](qsizetype k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
     bool anyDigit = false;
     while (isDigit(i)) {
         text += s[i++].toLatin1();
@@ -122,8 +121,8 @@ double readNumber(const QString& reply)
         }
     }
     if (!anyDigit)
-        return 0;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        return out;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || (dExponent && (s[i] == 'd' || s[i] == 'D')))) {
         qsizetype k = i + 1;
         std::string exponent = "e";
         if (k < s.size() && (s[k] == '+' || s[k] == '-'))
@@ -132,15 +131,49 @@ double readNumber(const QString& reply)
             while (isDigit(k))
                 exponent += s[k++].toLatin1();
             text += exponent;
+            i = k;
         }
     }
-    double value = 0;
+    out.end = i;
+    out.text = std::move(text);
+    return out;
+}
+
+namespace {
+
+// from_chars takes no plus sign.
+std::from_chars_result convert(const std::string& text, double& value)
+{
     const char* first = text.c_str();
     if (*first == '+')
         ++first;
-    const auto [ptr, ec] = std::from_chars(first, text.c_str() + text.size(), value);
-    (void)ptr;
-    if (ec == std::errc::result_out_of_range) {
+    return std::from_chars(first, text.c_str() + text.size(), value);
+}
+
+} // namespace
+
+std::optional<double> readWholeNumber(QStringView token, bool dExponent)
+{
+    const ScannedNumber n = scanNumber(token, 0, dExponent);
+    if (n.text.empty() || n.end != token.size())
+        return std::nullopt;
+    double value = 0;
+    if (convert(n.text, value).ec != std::errc() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+double readNumber(const QString& reply)
+{
+    const QString& s = reply;
+    qsizetype i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
+    const std::string text = scanNumber(s, i).text;
+    if (text.empty())
+        return 0;
+    double value = 0;
+    if (convert(text, value).ec == std::errc::result_out_of_range) {
         // from_chars leaves the value alone on overflow and underflow, so
         // tell the two apart by the decimal exponent of the first digit.
         const std::size_t ePos = text.find('e');

@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <QStringView>
+#include <optional>
+#include <string>
 
 // One helper for each way the program turns numbers into text and back.
 namespace zefro::num {
@@ -22,9 +25,24 @@ QString fixed2(double x);
 // "hh:mm:ss" of a fraction of a day.
 QString hms(double dayFraction);
 
-// The number written at the start of a reply: leading blanks, an optional
-// sign, digits, an optional point and digits, an optional exponent. A reply
-// without one reads as 0; one too large for a double reads as the largest.
+// The one reader of numbers in text, whether typed or read from a file.
+// A number is an optional sign, digits, an optional point and digits (a
+// digit in one of the two), and an exponent (E, or D as well when
+// DEXPONENT) with an optional sign, taken only when digits follow it.
+struct ScannedNumber {
+    qsizetype end = 0;  // just past the number; FROM when there is none
+    std::string text;   // the number in C form, sign and exponent E included
+};
+ScannedNumber scanNumber(QStringView s, qsizetype from, bool dExponent = false);
+
+// A number that is all of TOKEN; none when anything else is there, or when
+// its value is beyond a double's range (too large, or too small to be told
+// from 0).
+std::optional<double> readWholeNumber(QStringView token, bool dExponent = false);
+
+// The number written at the start of a reply: leading blanks, then a
+// number. A reply without one reads as 0; one too large for a double reads
+// as the largest, one too small as 0.
 double readNumber(const QString& reply);
 
 } // namespace zefro::num

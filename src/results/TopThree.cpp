@@ -67,49 +67,6 @@ bool isBlank(QChar c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(QChar c) { return c == '\r' || c == '\n'; }
 bool startsNumber(QChar c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'; }
 
-// A whole token that is a number: sign, digits, point, digits, exponent (E
-// or D). Read in the C locale whatever the system's.
-std::optional<double> strictNumber(const QString& token)
-{
-    QByteArray text;
-    qsizetype i = 0;
-    const qsizetype n = token.size();
-    auto digit = [&](qsizetype k) { return k < n && token[k] >= '0' && token[k] <= '9'; };
-    if (i < n && (token[i] == '+' || token[i] == '-'))
-        text += token[i++].toLatin1();
-    bool any = false;
-    while (digit(i)) {
-        text += token[i++].toLatin1();
-        any = true;
-    }
-    if (i < n && token[i] == '.') {
-        text += token[i++].toLatin1();
-        while (digit(i)) {
-            text += token[i++].toLatin1();
-            any = true;
-        }
-    }
-    if (!any)
-        return std::nullopt;
-    if (i < n && (token[i] == 'e' || token[i] == 'E' || token[i] == 'd' || token[i] == 'D')) {
-        text += 'e';
-        ++i;
-        if (i < n && (token[i] == '+' || token[i] == '-'))
-            text += token[i++].toLatin1();
-        if (!digit(i))
-            return std::nullopt;
-        while (digit(i))
-            text += token[i++].toLatin1();
-    }
-    if (i != n)
-        return std::nullopt;
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 class RowReader {
 public:
     explicit RowReader(const QString& text) : s_(text) {}
@@ -185,7 +142,7 @@ private:
     std::optional<double> numberField()
     {
         skipBlanks();
-        return strictNumber(numericToken());
+        return num::readWholeNumber(numericToken(), true);
     }
 
     std::optional<TopThreeRow> readFields(bool numericName)
@@ -193,7 +150,7 @@ private:
         TopThreeRow row;
         skipBlanks();
         if (numericName) {
-            const auto v = strictNumber(numericToken());
+            const auto v = num::readWholeNumber(numericToken(), true);
             if (!v)
                 return std::nullopt;
             row.name = num::general(*v);

@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <optional>
@@ -41,28 +40,13 @@ QStringView numberField(const QString& s, qsizetype& i, qsizetype end)
     return field;
 }
 
-// A decimal number, all of FIELD: digits with an optional sign, point and
-// exponent. Anything else (empty, "inf", stray letters) is no number.
+// A decimal number, all of FIELD. Anything else (empty, "inf", stray
+// letters, a field longer than any number the program writes) is no number.
 std::optional<double> toNumber(QStringView field)
 {
-    char buf[64];
-    if (field.isEmpty() || field.size() >= qsizetype(sizeof buf))
+    if (field.size() >= 64)
         return std::nullopt;
-    qsizetype k = 0;
-    for (QChar c : field) {
-        const char16_t u = c.unicode();
-        if (!((u >= '0' && u <= '9') || u == '.' || u == '-' || u == '+' || u == 'e' || u == 'E'))
-            return std::nullopt;
-        buf[k++] = static_cast<char>(u);
-    }
-    const char* first = buf;
-    if (*first == '+')
-        ++first;
-    double value = 0;
-    const auto [end, ec] = std::from_chars(first, buf + k, value);
-    if (ec != std::errc() || end != buf + k || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return num::readWholeNumber(field);
 }
 
 std::optional<HistoryRecord> parseLine(const QString& s, qsizetype begin, qsizetype end)

@@ -188,6 +188,8 @@ private slots:
         QTest::newRow("damaged middle records are skipped")
             << QByteArray("90,10,d0\r70,12,d1\rgarbage\r60,,d3\r55,5\r40000,1,d5\r50,inf,d6\r80,11,d7\r\r\r\n")
             << "90|10|d0" << QStringList{"70|12|d1", "80|11|d7"} << 5;
+        QTest::newRow("two signs, or a D exponent, are damage")
+            << QByteArray("90,10,d0\r+-70,12,d1\r70,1D2,d2\r60,-+3,d3\r\r\r\n") << "90|10|d0" << QStringList{} << 3;
         QTest::newRow("end of file inside a record") << QByteArray("90,10,d0\r70,12,d1\r50") << "90|10|d0"
                                                      << QStringList{"70|12|d1"} << 1;
         QTest::newRow("damaged best line") << QByteArray("oops\r70,12,d1\r\r\r\n") << QString()
