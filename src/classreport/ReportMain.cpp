@@ -1,7 +1,7 @@
 #include "classreport/ReportMain.h"
 
 #include "classreport/ReportWindow.h"
-#include "shell/TextSettings.h"
+#include "shell/core/TextSettings.h"
 
 #include <QApplication>
 #include <QIcon>
