@@ -1,5 +1,7 @@
 #include "users/UserFile.h"
 
+#include "platform/Palette.h"
+
 #include "platform/DataFolder.h"
 #include "platform/Numbers.h"
 #include "platform/RandomSource.h"
@@ -152,6 +154,10 @@ NameBarColours DrawNameBarColours(RandomSource& random)
             continue;
         const int t = draw();
         if (t == b || t < 0 || t > 14)
+            continue;
+        // A mend: pairs such as grey on green (1.3:1) left the name unreadable,
+        // so an unreadable pair is drawn again like an equal one.
+        if (contrastRatio(paletteColour(b), paletteColour(t)) < kNameBarContrast)
             continue;
         return {b, t};
     }

@@ -58,7 +58,9 @@ QString DrawFreeNumberText(RandomSource& random, const std::vector<UserRecord>& 
                            const DataFolder& data);
 
 // Name-bar colours: background index b (never 13, the start form's own
-// colour) and text index t != b, both 0..14.
+// colour) and text index t != b, both 0..14, the text readable on the
+// background (contrast at least kNameBarContrast).
+inline constexpr double kNameBarContrast = 3.0;
 struct NameBarColours {
     int background = 0;
     int text = 0;

@@ -185,23 +185,23 @@ private slots:
 
         // ---- Selecting: No name moves to the end, then Ann again.
         QTest::mouseDClick(label("Label1"), Qt::LeftButton);
-        pushNameBar(fx->random, 5, 6);
+        pushNameBar(fx->random, 5, 14);
         QVERIFY(clickEntry(0, true));
         QCOMPARE(fileBytes(file("users.dat")),
                  "Ann, " + kAnnStems + "\rNo name, M-notreg, H-notreg, B-notreg, T-notreg");
         QCOMPARE(entries(), (QStringList{"Ann", "No name"}));
         QVERIFY(!list()->isVisible());
-        QCOMPARE(nameBar(), QString("No name, 6 on 5"));
+        QCOMPARE(nameBar(), QString("No name, 14 on 5"));
         QCOMPARE(label("Label1")->font().pixelSize(), 32);  // 24 points
         QCOMPARE(program->user().currentStems[1], QString("H-notreg"));
 
         QTest::mouseDClick(label("Label1"), Qt::LeftButton);
         QVERIFY(list()->isVisible());
-        pushNameBar(fx->random, 7, 8);
+        pushNameBar(fx->random, 7, 1);
         QVERIFY(clickEntry(0, true));
         const QByteArray annLast = "No name, M-notreg, H-notreg, B-notreg, T-notreg\rAnn, " + kAnnStems;
         QCOMPARE(fileBytes(file("users.dat")), annLast);
-        QCOMPARE(nameBar(), QString("Ann, 8 on 7"));
+        QCOMPARE(nameBar(), QString("Ann, 1 on 7"));
         QCOMPARE(program->user().currentStems[1], QString("H2499999.75"));
 
         // ---- Deleting: keys other than Delete, No, and a highlight that is

@@ -1,6 +1,7 @@
 #include "fakes/Fakes.h"
 #include "platform/TextFile.h"
 #include "users/UserFile.h"
+#include "platform/Palette.h"
 #include "users/UserTexts.h"
 
 #include <QDir>
@@ -12,6 +13,11 @@ using zefro::test::ScriptedRandom;
 using zefro::test::TempDataFolder;
 
 using Records = std::vector<UserRecord>;
+
+namespace {
+// The draw that makes Int(r * 15) come out as K.
+float pick(int k) { return (k + 0.5f) / 15; }
+} // namespace
 Q_DECLARE_METATYPE(Records)
 
 static UserRecord rec(const QString& name, const QString& s1, const QString& s2, const QString& s3,
@@ -131,12 +137,17 @@ private slots:
         QTest::addColumn<int>("background");
         QTest::addColumn<int>("text");
         QTest::addColumn<int>("taken");
-        QTest::newRow("first pair") << QList<float>{0.0f, 0.1f} << 0 << 1 << 2;
+        QTest::newRow("first pair") << QList<float>{0.0f, 0.5f} << 0 << 7 << 2;
         QTest::newRow("largest draw is 14") << QList<float>{0.99999994f, 0.0f} << 14 << 0 << 2;
         QTest::newRow("background 13 drawn again")
             << QList<float>{13.5f / 15, 0.5f, 0.0f} << 7 << 0 << 3;
         QTest::newRow("text equal to background: both drawn again")
-            << QList<float>{0.5f, 0.5f, 0.2f, 0.3f} << 3 << 4 << 4;
+            << QList<float>{0.5f, 0.5f, 0.2f, 0.99999994f} << 3 << 14 << 4;
+        // Pairs seen unreadable on the screen: grey on green (1.3:1), purple
+        // on navy (1.7:1), grey on teal (1.2:1); each is drawn again.
+        QTest::newRow("grey on green drawn again") << QList<float>{pick(2), pick(8), 0.0f, 0.5f} << 0 << 7 << 4;
+        QTest::newRow("purple on navy drawn again") << QList<float>{pick(1), pick(5), 0.0f, 0.5f} << 0 << 7 << 4;
+        QTest::newRow("grey on teal drawn again") << QList<float>{pick(3), pick(8), 0.0f, 0.5f} << 0 << 7 << 4;
         QTest::newRow("text may be 13") << QList<float>{0.0f, 13.5f / 15} << 0 << 13 << 2;
     }
     void nameBarColours()
@@ -152,6 +163,43 @@ private slots:
         QCOMPARE(c.background, background);
         QCOMPARE(c.text, text);
         QCOMPARE(r.taken, taken);
+    }
+
+    // Every pair of draws: the pair comes back exactly when the design's rule
+    // allows it and the text is readable on it, else the draw starts again.
+    void everyNameBarPairIsReadable()
+    {
+        int returned = 0;
+        for (int b = 0; b < 15; ++b) {
+            if (b == 13)
+                continue; // redrawn on its own, before any text index (a row above)
+            for (int t = 0; t < 15; ++t) {
+                ScriptedRandom r{pick(b), pick(t), 0.0f, 0.5f}; // then silver on black
+                const NameBarColours c = DrawNameBarColours(r);
+                const double ratio = contrastRatio(paletteColour(b), paletteColour(t));
+                const bool allowed = t != b && ratio >= 3.0;
+                const QByteArray pair = QByteArray::number(b) + " on " + QByteArray::number(t);
+                QCOMPARE_GE(contrastRatio(paletteColour(c.background), paletteColour(c.text)), 3.0);
+                QVERIFY2(c.background != c.text && c.background != 13, pair);
+                if (allowed) {
+                    QVERIFY2(c.background == b && c.text == t && r.taken == 2, pair);
+                    ++returned;
+                } else {
+                    QVERIFY2(c.background == 0 && c.text == 7 && r.taken == 4, pair);
+                }
+            }
+        }
+        // Enough pairs stay for the colours to vary.
+        QVERIFY2(returned > 80, QByteArray::number(returned));
+    }
+
+    void contrastRatios()
+    {
+        QCOMPARE(contrastRatio({0, 0, 0}, {255, 255, 255}), 21.0);
+        QCOMPARE(contrastRatio({255, 0, 255}, {255, 0, 255}), 1.0);
+        QVERIFY(qAbs(contrastRatio(paletteColour(8), paletteColour(2)) - 1.30) < 0.01);
+        QVERIFY(qAbs(contrastRatio(paletteColour(5), paletteColour(1)) - 1.70) < 0.02);
+        QVERIFY(qAbs(contrastRatio(paletteColour(8), paletteColour(3)) - 1.21) < 0.01);
     }
 
     void stuckRandomSourceDoesNotHang()

@@ -24,10 +24,10 @@ QByteArray bytesOf(const QString& path)
 
 // A start form's worth of user state over fakes.
 struct Rig {
-    Rig() { fx.random.push({0.0f, 0.1f}); } // colours for a first load
+    Rig() { fx.random.push({0.0f, 0.5f}); } // colours for a first load: silver on black
     void write(const QByteArray& bytes) { QVERIFY(textfile::writeAtomically(fx.data.folder.dataFile("users.dat"), bytes)); }
     QByteArray users() const { return bytesOf(fx.data.file("users.dat")); }
-    void colours() { fx.random.push({0.0f, 0.1f}); }
+    void colours() { fx.random.push({0.0f, 0.5f}); }
     std::vector<Prompt> messages() const
     {
         std::vector<Prompt> out;
@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(r.user.currentStems, (std::array<QString, 4>{"M-notreg", "H-notreg", "B-notreg", "T-notreg"}));
         QVERIFY(r.view.listVisible);
         QCOMPARE(r.view.background, paletteColour(0));
-        QCOMPARE(r.view.text, paletteColour(1));
+        QCOMPARE(r.view.text, paletteColour(7));
         QCOMPARE(r.fx.random.reseeds, 1);
         QCOMPARE(r.fx.random.overruns, 0);
         QVERIFY(r.fx.prompter.shown.empty());
