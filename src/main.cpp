@@ -1,4 +1,5 @@
 #include "classreport/ReportMain.h"
+#include "forms/Accessibility.h"
 #include "forms/FormKit.h"
 #include "platform/qt/RealPlatform.h"
 #include "shell/Program.h"
@@ -207,6 +208,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("zefro1"));
     zefro::forms::installFontSubstitutions();
     zefro::forms::installStyle();
+    zefro::forms::installFocusRing();
+    zefro::forms::installAccessibility();
 
     zefro::RealPlatform real;
     trace.mark("platform");

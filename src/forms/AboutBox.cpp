@@ -1,5 +1,7 @@
 #include "forms/AboutBox.h"
 
+#include "forms/Accessibility.h"
+
 namespace zefro {
 
 using namespace forms;
@@ -41,6 +43,8 @@ AboutBox::AboutBox(QWidget* parent)
     Pic_ApplicationIcon->setPicture(picturePath(QStringLiteral("palette")));
     Pic_ApplicationIcon->autoSize();
     connect(Cmd_OK, &QPushButton::clicked, this, &Form::closeByProgram);
+    // Read top to bottom; the icon and the line are decoration.
+    setReadingOrder(c, {Lbl_VezuVoder, Lbl_Version, Lbl_Rararoraz, Lbl_Info, Lbl_InfoValues, Cmd_OK});
     finishLayout();
 }
 

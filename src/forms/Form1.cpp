@@ -1,6 +1,7 @@
 #include "forms/Form1.h"
 
 #include "drill/AnswerRules.h"
+#include "forms/Accessibility.h"
 #include "drill/QuestionBuild.h"
 #include "drill/Session.h"
 #include "drill/SessionClock.h"
@@ -96,6 +97,14 @@ Form1::Form1(FormHost& program, QWidget* parent)
     text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setColours(*text1, kRed, kSumBack);
 
+    text1->setAccessibleName(spoken::answerBox());
+    // The sum first (Label1 speaks all of it), the answer under it, each
+    // choice as one item (its button speaks the letter and the candidate)
+    // followed by its feedback box, then the progress and score lines, the
+    // clock and NEXT QUESTION.
+    setReadingOrder(c, {Label1, text1, Command3D1, Picture3, Command3D2, Picture4, Command3D3, Picture5, Command3D4,
+                        Picture6, Label10, Label8, TIM, Command3D5});
+
     for (int k = 1; k <= 4; ++k)
         connect(choiceButton(k), &QAbstractButton::clicked, this, [this, k] { clickChoice(k); });
     connect(Command3D5, &QAbstractButton::clicked, this, &Form1::nextQuestion);
@@ -160,7 +169,16 @@ void Form1::buildQuestion()
     Label7->setText(view.lowerNumber);
     for (int k = 1; k <= 4; ++k)
         choiceLabel(k)->setText(view.choices[k - 1]);
+    Label1->setAccessibleName(spokenQuestion());
+    for (int k = 1; k <= 4; ++k) {
+        choiceButton(k)->setAccessibleName(spoken::choice(choiceLetter(k), choiceLabel(k)->text()));
+        choiceButton(k)->setAccessibleDescription(QString());
+    }
 }
+
+QString Form1::choiceLetter(int k) { return QString(QChar('A' + k - 1)); }
+
+QString Form1::spokenQuestion() const { return spoken::question(Label1->text(), Label6->text(), Label7->text()); }
 
 void Form1::play(DrillSound sound)
 {
@@ -186,14 +204,21 @@ void Form1::clickChoice(int k)
     PictureBox* box = feedbackBox(k);
     box->setPicture(fb.image == FeedbackImage::SmilingFace ? Picture2->picture() : Picture1->picture());
     box->setBackground(paletteQColor(fb.boxColour));
+    const bool right = fb.image == FeedbackImage::SmilingFace;
+    box->setAccessibleName(right ? spoken::right() : spoken::wrong());
     box->show();
+    // Told to a screen reader without moving the focus: the clicked button,
+    // which has it after a click or a key, takes the outcome into its name.
+    choiceButton(k)->setAccessibleName(spoken::choiceAnswered(choiceLetter(k), choiceLabel(k)->text(), right));
     for (DrillSound s : fb.soundsAfterBox) {
         play(s);
         if (!self || isClosing())
             return;
     }
-    if (!fb.answerText.isEmpty())
+    if (!fb.answerText.isEmpty()) {
         text1->setText(fb.answerText);
+        choiceButton(k)->setAccessibleDescription(spoken::sumShown(spokenQuestion(), fb.answerText));
+    }
 }
 
 void Form1::nextQuestion()

@@ -71,6 +71,8 @@ public:
 
 private:
     void play(DrillSound sound);
+    static QString choiceLetter(int k);
+    QString spokenQuestion() const;
     FormHost& program_;
 };
 

@@ -1,7 +1,7 @@
 #include "forms/Form3.h"
 
+#include "forms/Accessibility.h"
 #include "forms/FormHost.h"
-
 
 namespace zefro {
 
@@ -30,6 +30,12 @@ Form3::Form3(FormHost& program, QWidget* parent)
     Panel3D8 = panel("Panel3D8", "P8", twipRect(1680, 1680, 6135, 615), designFont(ms, 18), red, paper);
     Panel3D4 = panel("Panel3D4", "P4", twipRect(2280, 960, 4935, 615), designFont(ms, 18), red, paper);
     Panel3D5 = panel("Panel3D5", "P5", twipRect(1200, 120, 7095, 735), designFont(ms, 24), red, paper);
+
+    // PRINT and NEXT take the focus, NEXT first (it was made first): Enter
+    // on the certificate as it opens asks for another session, not a print.
+    Panel3D1->actsAsButton();
+    Panel3D3->actsAsButton();
+    setReadingOrder(c, {Panel3D5, Panel3D4, Panel3D8, Panel3D6, Panel3D7, Panel3D9, Panel3D2, Panel3D3, Panel3D1});
 
     connect(Panel3D3, &SSPanel::clicked, this, [this] { program_.PrintCertificate(*this); });
     connect(Panel3D1, &SSPanel::clicked, this, [this] { program_.askAnotherSession(); });

@@ -2,10 +2,13 @@
 
 #include "forms/PictureRaster.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QFocusFrame>
 #include <QHash>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -110,6 +113,70 @@ void setColours(QWidget& widget, const QColor& text, const QColor& background)
 }
 
 QString picturePath(const QString& name) { return QStringLiteral(":/pictures/%1.svg").arg(name); }
+
+// ---------------------------------------------------------------- focus ring
+
+namespace {
+
+// The ring lies over its control as a widget of its own; a focus frame is
+// what screen readers skip, and the style must let it lie above the control.
+class RingStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_FocusFrame_AboveWidget)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+class FocusRing final : public QFocusFrame {
+public:
+    explicit FocusRing(QWidget* parent) : QFocusFrame(parent)
+    {
+        static RingStyle* style = new RingStyle;
+        setStyle(style);
+        setObjectName(QStringLiteral("focusRing"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QWidget* w = widget();
+        if (!w || !parentWidget())
+            return;
+        QPainter p(this);
+        const QRect edge(w->mapTo(parentWidget(), QPoint(0, 0)) - pos(), w->size());
+        for (int i = 0; i < 4; ++i) {
+            p.setPen(i < 2 ? Qt::black : Qt::white);
+            p.drawRect(edge.adjusted(i, i, -i - 1, -i - 1));
+        }
+    }
+};
+
+} // namespace
+
+void installFocusRing()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+        // One ring, moved from control to control; it goes with the window
+        // it last lay in.
+        static QPointer<FocusRing> ring;
+        if (!now || now->isWindow() || !now->parentWidget()) {
+            if (ring)
+                ring->setWidget(nullptr);
+            return;
+        }
+        if (!ring)
+            ring = new FocusRing(now->parentWidget());
+        ring->setWidget(now);
+    });
+}
 
 // ---------------------------------------------------------------- Form
 
@@ -303,10 +370,6 @@ void SSCommand::paintEvent(QPaintEvent*)
     if (sunken)
         textArea.translate(1, 1);
     p.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, text());
-    if (hasFocus()) {
-        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        p.drawRect(r.adjusted(4, 4, -5, -5));
-    }
 }
 
 // ---------------------------------------------------------------- SSPanel
@@ -324,6 +387,61 @@ void SSPanel::setCaption(const QString& caption)
 {
     caption_ = caption;
     update();
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+SSPanel& SSPanel::actsAsButton()
+{
+    button_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+    return *this;
+}
+
+namespace {
+bool isEnterKey(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+bool isPressKey(const QKeyEvent* e)
+{
+    return (e->key() == Qt::Key_Space || isEnterKey(e)) && !(e->modifiers() & ~Qt::KeypadModifier);
+}
+} // namespace
+
+// As on a push button: Space presses on its way down and clicks on its way
+// up, Enter clicks at once.
+void SSPanel::keyPressEvent(QKeyEvent* event)
+{
+    if (!button_ || !isPressKey(event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (event->isAutoRepeat())
+        return;
+    if (isEnterKey(event)) {
+        click();
+        return;
+    }
+    pressed_ = true;
+    update();
+}
+
+void SSPanel::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!button_ || event->key() != Qt::Key_Space || event->isAutoRepeat() || !pressed_) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    pressed_ = false;
+    update();
+    click();
+}
+
+void SSPanel::focusOutEvent(QFocusEvent* event)
+{
+    if (pressed_) {
+        pressed_ = false;
+        update();
+    }
+    QWidget::focusOutEvent(event);
 }
 
 void SSPanel::setCaptionColour(const QColor& colour)
@@ -415,6 +533,24 @@ void Label::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QLabel::mouseDoubleClickEvent(event);
     emit doubleClicked();
+    if (activatable_)
+        emit activated();
+}
+
+Label& Label::activatable()
+{
+    activatable_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+    return *this;
+}
+
+void Label::keyPressEvent(QKeyEvent* event)
+{
+    if (activatable_ && isPressKey(event) && !event->isAutoRepeat()) {
+        emit activated();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------- PictureBox

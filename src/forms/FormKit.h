@@ -53,6 +53,11 @@ QColor windowText();
 // Text colour on a background colour, painted by the widget itself.
 void setColours(QWidget& widget, const QColor& text, const QColor& background);
 
+// Draws a ring round the control with the keyboard focus: two pixels of
+// black outside two of white, along the control's edge, so that it stands
+// out on any colour. Called once at start-up (and by the tests).
+void installFocusRing();
+
 // Path of a picture compiled into the program: ":/pictures/<name>.svg".
 QString picturePath(const QString& name);
 
@@ -135,6 +140,11 @@ public:
     void setCaptionColour(const QColor& colour);
     QColor captionColour() const { return captionColour_; }
     QColor background() const { return background_; }
+    // A panel that acts as a button takes the focus (Tab, a click), and
+    // Space or Enter press it.
+    SSPanel& actsAsButton();
+    bool isButton() const { return button_; }
+    void click() { emit clicked(); }
 
 signals:
     void clicked();
@@ -143,12 +153,16 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QString caption_;
     QColor captionColour_;
     QColor background_;
     bool pressed_ = false;
+    bool button_ = false;
 };
 
 // A label with the designed font, colours, alignment and border. With
@@ -164,16 +178,24 @@ public:
     // Hides QLabel::setText so that an auto-sized label follows its text
     // whichever way the caption is set.
     void setText(const QString& text);
+    // An activatable label takes the focus, and Enter or Space on it do what
+    // a double-click does: both report activated().
+    Label& activatable();
+    bool isActivatable() const { return activatable_; }
+    void activate() { emit activated(); }
 
 signals:
     void doubleClicked();
+    void activated();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fitToText();
     bool autoSize_ = false;
+    bool activatable_ = false;
 };
 
 // A picture box: a background, an optional single-line border and a

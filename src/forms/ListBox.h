@@ -11,8 +11,9 @@ public:
     using QListWidget::QListWidget;
 
 signals:
-    // A double-click anywhere in the list, on an entry or not. The list
-    // itself does nothing more with it.
+    // A double-click anywhere in the list, on an entry or not, or Enter or
+    // Space, which first highlight the entry with the focus frame as a click
+    // would. The list itself does nothing more with either.
     void dblClick();
     // A key pressed while the list has the focus (a Qt::Key), reported
     // before the list moves its highlight.

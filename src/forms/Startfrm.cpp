@@ -1,5 +1,6 @@
 #include "forms/Startfrm.h"
 
+#include "forms/Accessibility.h"
 #include "forms/FormHost.h"
 #include "shell/core/TextSettings.h"
 
@@ -72,9 +73,20 @@ Startfrm::Startfrm(FormHost& program, QWidget* parent)
     connect(User, &QAction::triggered, this, [this] { program_.AddUser(); });
     connect(exit, &QAction::triggered, this, [this] { program_.ConfirmQuit(); });
 
-    connect(Label1, &Label::doubleClicked, this, [this] { program_.ShowUsersList(); });
+    // A double-click on the name bar, or Enter or Space on it.
+    Label1->activatable();
+    connect(Label1, &Label::activated, this, [this] { program_.ShowUsersList(); });
+    // A double-click on the list, or Enter or Space on it (ListBox).
     connect(List1, &ListBox::dblClick, this, [this] { program_.SelectUser(); });
     connect(List1, &ListBox::keyDown, this, [this](int key) { program_.DeleteUser(key); });
+
+    // The list above the name bar, for the keyboard as for a screen reader.
+    setTabOrder(List1, Label1);
+    Picture1->setAccessibleName(spoken::welcomePicture(program_.text().titleText));
+    List1->setAccessibleName(spoken::usersList());
+    Label1->setAccessibleName(spoken::currentPupil(QString()));
+    Label1->setAccessibleDescription(spoken::nameBarHelp());
+    setReadingOrder(c, {Picture1, List1, Label1});
 
     addKey(Qt::Key_F1, QStringLiteral("F1"),
            [this] { program_.ShowHelpContents(CommonDialog1, QString::fromLatin1(kHelpKeyFile)); });
@@ -126,6 +138,7 @@ void Startfrm::setNameBar(const QString& caption, Rgb background, Rgb text)
 {
     setColours(*Label1, toColor(text), toColor(background));
     Label1->setText(caption);
+    Label1->setAccessibleName(spoken::currentPupil(caption));
 }
 
 void Startfrm::setNameBarFontSize(int points) { setFontPoints(*Label1, points); }

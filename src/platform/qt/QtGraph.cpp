@@ -231,6 +231,9 @@ void QtGraph::draw()
     bottom_->setFont(textFont(10 * scale, false));
     bottom_->setText(bottomTitle());
     bottom_->setVisible(!bottomTitle().isEmpty());
+    // A screen reader gets the graph as its title and its summary line.
+    setAccessibleName(graphTitle());
+    setAccessibleDescription(bottomTitle());
 }
 
 QImage QtGraph::picture(qreal scale) const

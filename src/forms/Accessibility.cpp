@@ -1,0 +1,197 @@
+#include "forms/Accessibility.h"
+
+#include "forms/FormKit.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace zefro::forms {
+
+namespace spoken {
+
+// Each text is written out in its translate() call, where lupdate finds it.
+QString question(const QString& upper, const QString& op, const QString& lower)
+{
+    const QString word = op.trimmed() == QLatin1String("+") ? QCoreApplication::translate("Spoken", "plus") : op.trimmed();
+    return QCoreApplication::translate("Spoken", "%1 %2 %3").arg(upper.trimmed(), word, lower.trimmed());
+}
+QString choice(const QString& letter, const QString& text) { return QCoreApplication::translate("Spoken", "%1, %2").arg(letter, text.trimmed()); }
+QString choiceAnswered(const QString& letter, const QString& text, bool isRight)
+{
+    return QCoreApplication::translate("Spoken", "%1, %2").arg(choice(letter, text), isRight ? right() : wrong());
+}
+QString sumShown(const QString& question, const QString& sum) { return QCoreApplication::translate("Spoken", "%1 is %2").arg(question, sum); }
+QString right() { return QCoreApplication::translate("Spoken", "right"); }
+QString wrong() { return QCoreApplication::translate("Spoken", "wrong"); }
+QString answerBox() { return QCoreApplication::translate("Spoken", "answer"); }
+QString welcomePicture(const QString& title) { return QCoreApplication::translate("Spoken", "Welcome to %1").arg(title); }
+QString usersList() { return QCoreApplication::translate("Spoken", "Pupils"); }
+QString currentPupil(const QString& name)
+{
+    return name.trimmed().isEmpty() ? QCoreApplication::translate("Spoken", "Current pupil") : QCoreApplication::translate("Spoken", "Current pupil: %1").arg(name.trimmed());
+}
+QString nameBarHelp() { return QCoreApplication::translate("Spoken", "Press to show the list of pupils"); }
+
+} // namespace spoken
+
+namespace {
+
+// Holds a container's reading order; a child object, so it goes with it.
+class ReadingOrder final : public QObject {
+public:
+    explicit ReadingOrder(QWidget* container) : QObject(container) { setObjectName(QStringLiteral("readingOrder")); }
+    QList<QPointer<QWidget>> order;
+};
+
+ReadingOrder* readingOrderOf(const QWidget* container)
+{
+    return container->findChild<ReadingOrder*>(QStringLiteral("readingOrder"), Qt::FindDirectChildrenOnly);
+}
+
+// A window's client area: its children in the reading order when one is set.
+class ClientInterface final : public QAccessibleWidget {
+public:
+    explicit ClientInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::Client) {}
+
+    int childCount() const override
+    {
+        const ReadingOrder* r = readingOrderOf(widget());
+        return r ? int(r->order.size()) : QAccessibleWidget::childCount();
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        const ReadingOrder* r = readingOrderOf(widget());
+        if (!r)
+            return QAccessibleWidget::child(index);
+        if (index < 0 || index >= r->order.size() || !r->order.at(index))
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(r->order.at(index).data());
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const ReadingOrder* r = readingOrderOf(widget());
+        if (!r)
+            return QAccessibleWidget::indexOfChild(child);
+        for (int i = 0; i < r->order.size(); ++i)
+            if (child && r->order.at(i) && child->object() == r->order.at(i).data())
+                return i;
+        return -1;
+    }
+};
+
+// A 3-D panel: a line of text, or a button when it acts as one.
+class PanelInterface final : public QAccessibleWidget {
+public:
+    explicit PanelInterface(SSPanel* p)
+        : QAccessibleWidget(p, p->isButton() ? QAccessible::Button : QAccessible::StaticText)
+    {
+    }
+    SSPanel* panel() const { return static_cast<SSPanel*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && panel()->accessibleName().isEmpty())
+            return panel()->caption();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (panel()->isButton())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && panel()->isButton() && panel()->isEnabled())
+            panel()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+// A label that answers Enter, Space and a double-click (the name bar): a
+// button to a screen reader.
+class ActivatableLabelInterface final : public QAccessibleWidget {
+public:
+    explicit ActivatableLabelInterface(Label* l) : QAccessibleWidget(l, QAccessible::Button) {}
+    Label* label() const { return static_cast<Label*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && label()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            label()->activate();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+// The graph: one chart, named by its title and described by its summary;
+// its drawing parts are not read one by one.
+class ChartInterface final : public QAccessibleWidget {
+public:
+    explicit ChartInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::Chart) {}
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* w = static_cast<QWidget*>(object);
+    if (className == QLatin1String("zefro::forms::SSPanel"))
+        return new PanelInterface(static_cast<SSPanel*>(w));
+    if (className == QLatin1String("zefro::forms::PictureBox"))
+        return new QAccessibleWidget(w, QAccessible::Graphic);
+    if (className == QLatin1String("zefro::forms::LineControl"))
+        return new QAccessibleWidget(w, QAccessible::Separator);
+    if (className == QLatin1String("zefro::forms::Label") && static_cast<Label*>(w)->isActivatable())
+        return new ActivatableLabelInterface(static_cast<Label*>(w));
+    if (className == QLatin1String("zefro::QtGraph"))
+        return new ChartInterface(w);
+    if (className == QLatin1String("QWidget")) {
+        // A plain top-level widget is a window with its caption, except the
+        // backdrop, which can never be active and carries nothing.
+        if (w->isWindow())
+            return w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)
+                       ? nullptr
+                       : new QAccessibleWidget(w, QAccessible::Window);
+        if (qobject_cast<Form*>(w->parentWidget()) && w == static_cast<Form*>(w->parentWidget())->client())
+            return new ClientInterface(w);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static bool installed = false;
+    if (!installed)
+        QAccessible::installFactory(factory);
+    installed = true;
+}
+
+void setReadingOrder(QWidget* container, const QList<QWidget*>& order)
+{
+    ReadingOrder* r = readingOrderOf(container);
+    if (!r)
+        r = new ReadingOrder(container);
+    r->order.clear();
+    for (QWidget* w : order)
+        r->order.append(w);
+}
+
+} // namespace zefro::forms
