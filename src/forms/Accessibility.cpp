@@ -82,15 +82,17 @@ public:
     }
 };
 
-// A 3-D panel: a line of text, or a button when it acts as one.
+// A 3-D panel: a line of text, or a button when it acts as one (decided at
+// every question, like a label's).
 class PanelInterface final : public QAccessibleWidget {
 public:
-    explicit PanelInterface(SSPanel* p)
-        : QAccessibleWidget(p, p->isButton() ? QAccessible::Button : QAccessible::StaticText)
-    {
-    }
+    explicit PanelInterface(SSPanel* p) : QAccessibleWidget(p, QAccessible::StaticText) {}
     SSPanel* panel() const { return static_cast<SSPanel*>(widget()); }
 
+    QAccessible::Role role() const override
+    {
+        return panel()->isButton() ? QAccessible::Button : QAccessible::StaticText;
+    }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && panel()->accessibleName().isEmpty())
@@ -113,23 +115,34 @@ public:
     }
 };
 
-// A label that answers Enter, Space and a double-click (the name bar): a
-// button to a screen reader.
-class ActivatableLabelInterface final : public QAccessibleWidget {
+// A label: a line of text, or a button when it answers Enter, Space and a
+// double-click (the name bar). Decided at every question, since a label
+// tells of its text before it can be made activatable.
+class LabelInterface final : public QAccessibleWidget {
 public:
-    explicit ActivatableLabelInterface(Label* l) : QAccessibleWidget(l, QAccessible::Button) {}
+    explicit LabelInterface(Label* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
     Label* label() const { return static_cast<Label*>(widget()); }
 
+    QAccessible::Role role() const override
+    {
+        return label()->isActivatable() ? QAccessible::Button : QAccessible::StaticText;
+    }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && label()->accessibleName().isEmpty())
             return label()->text();
         return QAccessibleWidget::text(t);
     }
-    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (label()->isActivatable())
+            names.prepend(pressAction());
+        return names;
+    }
     void doAction(const QString& action) override
     {
-        if (action == pressAction())
+        if (action == pressAction() && label()->isActivatable())
             label()->activate();
         else
             QAccessibleWidget::doAction(action);
@@ -157,8 +170,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         return new QAccessibleWidget(w, QAccessible::Graphic);
     if (className == QLatin1String("zefro::forms::LineControl"))
         return new QAccessibleWidget(w, QAccessible::Separator);
-    if (className == QLatin1String("zefro::forms::Label") && static_cast<Label*>(w)->isActivatable())
-        return new ActivatableLabelInterface(static_cast<Label*>(w));
+    if (className == QLatin1String("zefro::forms::Label"))
+        return new LabelInterface(static_cast<Label*>(w));
     if (className == QLatin1String("zefro::QtGraph"))
         return new ChartInterface(w);
     if (className == QLatin1String("QWidget")) {
@@ -168,7 +181,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
             return w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)
                        ? nullptr
                        : new QAccessibleWidget(w, QAccessible::Window);
-        if (qobject_cast<Form*>(w->parentWidget()) && w == static_cast<Form*>(w->parentWidget())->client())
+        // The only plain widget in a window is its client area.
+        if (qobject_cast<Form*>(w->parentWidget()))
             return new ClientInterface(w);
     }
     return nullptr;

@@ -1,5 +1,6 @@
 #include "forms/Form4.h"
 
+#include "forms/Accessibility.h"
 #include "forms/FormHost.h"
 
 #include <QEvent>
@@ -37,6 +38,7 @@ Form4::Form4(FormHost& program, QWidget* parent)
     Graph1->setObjectName(QStringLiteral("Graph1"));
     Graph1->setGeometry(twipRect(0, 0, 9375, 6255));
     c->installEventFilter(this);
+    setReadingOrder(c, {Graph1, Command1, Command2});
 
     connect(Command1, &QPushButton::clicked, this, [this] { program_.endGraph(); });
     connect(Command2, &QPushButton::clicked, this, [this] { program_.PrintGraph(*this); });

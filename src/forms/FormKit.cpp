@@ -127,6 +127,9 @@ public:
     {
         if (hint == SH_FocusFrame_AboveWidget)
             return 1;
+        // The style's mask would keep only a band outside the control.
+        if (hint == SH_FocusFrame_Mask)
+            return 0;
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 };

@@ -80,8 +80,8 @@ Startfrm::Startfrm(FormHost& program, QWidget* parent)
     connect(List1, &ListBox::dblClick, this, [this] { program_.SelectUser(); });
     connect(List1, &ListBox::keyDown, this, [this](int key) { program_.DeleteUser(key); });
 
-    // The list above the name bar, for the keyboard as for a screen reader.
-    setTabOrder(List1, Label1);
+    // The keyboard starts in the list, above the name bar; Tab goes round the two.
+    List1->setFocus();
     Picture1->setAccessibleName(spoken::welcomePicture(program_.text().titleText));
     List1->setAccessibleName(spoken::usersList());
     Label1->setAccessibleName(spoken::currentPupil(QString()));
