@@ -13,6 +13,7 @@ Usage: atspi_session.py PROGRAM
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -167,11 +168,13 @@ def main():
     program = subprocess.Popen([PROGRAM], env=env)
     try:
         run(program)
+        check_history(data)
     finally:
         if program.poll() is None:
             program.kill()
             program.wait()
-    check_history(data)
+        for folder in (data, media, runtime):
+            shutil.rmtree(folder, ignore_errors=True)
     print("PASS", flush=True)
 
 

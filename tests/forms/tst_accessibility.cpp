@@ -309,6 +309,14 @@ private slots:
         QCOMPARE(program->take(), QStringList{"PrintCertificate"});
         QTest::keyClick(cert, Qt::Key_Tab);
         QVERIFY(cert->Panel3D1->hasFocus());
+        // Printing hides the two buttons, and the ring goes with them.
+        cert->Panel3D3->hide();
+        cert->Panel3D1->hide();
+        QVERIFY(!ringRound(cert->Panel3D1));
+        cert->Panel3D3->show();
+        cert->Panel3D1->show();
+        cert->Panel3D1->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(ringRound(cert->Panel3D1));
         fx->prompter.answers = {Answer::No};
         QTest::keyClick(cert->Panel3D1, Qt::Key_Space);
         QCOMPARE(fx->prompter.texts(), QStringList{"Do you want to run another session?"});
