@@ -15,23 +15,35 @@ namespace spoken {
 // Each text is written out in its translate() call, where lupdate finds it.
 QString question(const QString& upper, const QString& op, const QString& lower)
 {
-    const QString word = op.trimmed() == QLatin1String("+") ? QCoreApplication::translate("Spoken", "plus") : op.trimmed();
+    const QString word = op.trimmed() == QLatin1String("+") ? QCoreApplication::translate("Spoken", "plus")
+                                                             : op.trimmed();
     return QCoreApplication::translate("Spoken", "%1 %2 %3").arg(upper.trimmed(), word, lower.trimmed());
 }
-QString choice(const QString& letter, const QString& text) { return QCoreApplication::translate("Spoken", "%1, %2").arg(letter, text.trimmed()); }
+QString choice(const QString& letter, const QString& text)
+{
+    return QCoreApplication::translate("Spoken", "%1, %2").arg(letter, text.trimmed());
+}
 QString choiceAnswered(const QString& letter, const QString& text, bool isRight)
 {
     return QCoreApplication::translate("Spoken", "%1, %2").arg(choice(letter, text), isRight ? right() : wrong());
 }
-QString sumShown(const QString& question, const QString& sum) { return QCoreApplication::translate("Spoken", "%1 is %2").arg(question, sum); }
+QString sumShown(const QString& question, const QString& sum)
+{
+    return QCoreApplication::translate("Spoken", "%1 is %2").arg(question, sum);
+}
 QString right() { return QCoreApplication::translate("Spoken", "right"); }
 QString wrong() { return QCoreApplication::translate("Spoken", "wrong"); }
 QString answerBox() { return QCoreApplication::translate("Spoken", "answer"); }
-QString welcomePicture(const QString& title) { return QCoreApplication::translate("Spoken", "Welcome to %1").arg(title); }
+QString welcomePicture(const QString& title)
+{
+    return QCoreApplication::translate("Spoken", "Welcome to %1").arg(title);
+}
 QString usersList() { return QCoreApplication::translate("Spoken", "Pupils"); }
 QString currentPupil(const QString& name)
 {
-    return name.trimmed().isEmpty() ? QCoreApplication::translate("Spoken", "Current pupil") : QCoreApplication::translate("Spoken", "Current pupil: %1").arg(name.trimmed());
+    if (name.trimmed().isEmpty())
+        return QCoreApplication::translate("Spoken", "Current pupil");
+    return QCoreApplication::translate("Spoken", "Current pupil: %1").arg(name.trimmed());
 }
 QString nameBarHelp() { return QCoreApplication::translate("Spoken", "Press to show the list of pupils"); }
 
@@ -82,68 +94,42 @@ public:
     }
 };
 
-// A 3-D panel: a line of text, or a button when it acts as one (decided at
-// every question, like a label's).
-class PanelInterface final : public QAccessibleWidget {
+// What a 3-D panel and a label are to a screen reader: a line of text, or a
+// button where it acts as one (PRINT, NEXT, the name bar). Asked anew each
+// time, since a control speaks of its text before it is made a button.
+bool actsAsButton(const SSPanel& p) { return p.isButton(); }
+bool actsAsButton(const Label& l) { return l.isActivatable(); }
+QString captionOf(const SSPanel& p) { return p.caption(); }
+QString captionOf(const Label& l) { return l.text(); }
+void press(SSPanel& p) { p.click(); }
+void press(Label& l) { l.activate(); }
+
+template <class Control> class TextOrButton final : public QAccessibleWidget {
 public:
-    explicit PanelInterface(SSPanel* p) : QAccessibleWidget(p, QAccessible::StaticText) {}
-    SSPanel* panel() const { return static_cast<SSPanel*>(widget()); }
+    explicit TextOrButton(Control* c) : QAccessibleWidget(c, QAccessible::StaticText) {}
+    Control& control() const { return *static_cast<Control*>(widget()); }
 
     QAccessible::Role role() const override
     {
-        return panel()->isButton() ? QAccessible::Button : QAccessible::StaticText;
+        return actsAsButton(control()) ? QAccessible::Button : QAccessible::StaticText;
     }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name && panel()->accessibleName().isEmpty())
-            return panel()->caption();
+        if (t == QAccessible::Name && control().accessibleName().isEmpty())
+            return captionOf(control());
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
-        if (panel()->isButton())
+        if (actsAsButton(control()))
             names.prepend(pressAction());
         return names;
     }
     void doAction(const QString& action) override
     {
-        if (action == pressAction() && panel()->isButton() && panel()->isEnabled())
-            panel()->click();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-};
-
-// A label: a line of text, or a button when it answers Enter, Space and a
-// double-click (the name bar). Decided at every question, since a label
-// tells of its text before it can be made activatable.
-class LabelInterface final : public QAccessibleWidget {
-public:
-    explicit LabelInterface(Label* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
-    Label* label() const { return static_cast<Label*>(widget()); }
-
-    QAccessible::Role role() const override
-    {
-        return label()->isActivatable() ? QAccessible::Button : QAccessible::StaticText;
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && label()->accessibleName().isEmpty())
-            return label()->text();
-        return QAccessibleWidget::text(t);
-    }
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (label()->isActivatable())
-            names.prepend(pressAction());
-        return names;
-    }
-    void doAction(const QString& action) override
-    {
-        if (action == pressAction() && label()->isActivatable())
-            label()->activate();
+        if (action == pressAction() && actsAsButton(control()) && control().isEnabled())
+            press(control());
         else
             QAccessibleWidget::doAction(action);
     }
@@ -165,13 +151,13 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         return nullptr;
     auto* w = static_cast<QWidget*>(object);
     if (className == QLatin1String("zefro::forms::SSPanel"))
-        return new PanelInterface(static_cast<SSPanel*>(w));
+        return new TextOrButton<SSPanel>(static_cast<SSPanel*>(w));
     if (className == QLatin1String("zefro::forms::PictureBox"))
         return new QAccessibleWidget(w, QAccessible::Graphic);
     if (className == QLatin1String("zefro::forms::LineControl"))
         return new QAccessibleWidget(w, QAccessible::Separator);
     if (className == QLatin1String("zefro::forms::Label"))
-        return new LabelInterface(static_cast<Label*>(w));
+        return new TextOrButton<Label>(static_cast<Label*>(w));
     if (className == QLatin1String("zefro::QtGraph"))
         return new ChartInterface(w);
     if (className == QLatin1String("QWidget")) {

@@ -139,8 +139,18 @@ def focused(window):
     return None
 
 
+def focused_name(window):
+    f = focused(window)
+    return f.name if f is not None else None
+
+
 def expect_focus(window, name, what):
-    wait_for(what, lambda: (lambda f: f is not None and f.name == name)(focused(window)))
+    wait_for(what, lambda: focused_name(window) == name)
+
+
+def window_of_role(*roles):
+    w = active_window()
+    return w if w is not None and w.getRole() in roles else None
 
 
 def expect(actual, wanted, what):
@@ -211,7 +221,7 @@ def run(program):
     key("alt+l")
     key("1")
     key("alt+r")
-    wait_for("the question count prompt", lambda: (lambda w: w if w and w.getRole() == pyatspi.ROLE_DIALOG else None)(active_window()))
+    wait_for("the question count prompt", lambda: window_of_role(pyatspi.ROLE_DIALOG))
     key("ctrl+a")
     type_text("2")
     key("Return")
@@ -256,7 +266,7 @@ def run(program):
         label = buttons[right][len("push button "):]
         expect_focus(drill, label, "on the right choice")
         key("space")
-        wait_for("the right outcome told", lambda: (lambda f: f is not None and f.name == label + ", right")(focused(drill)))
+        wait_for("the right outcome told", lambda: focused_name(drill) == label + ", right")
         sum_told = wait_for("the sum told", lambda: focused(drill).description)
         expect(sum_told, "%s plus %s is %d" % (match.group(1), match.group(2), total), "the sum once shown")
         wait_for("the sum in the answer box", lambda: "text answer = %d" % total in read_out(drill))
@@ -270,7 +280,8 @@ def run(program):
     cert = window_with("the certificate", pyatspi.ROLE_FRAME, "ZEFRO #1", "push button NEXT")
     tree = content(cert)
     expect(tree[0], "label ZEFRO #1 LEVEL 1", "the top line first")
-    if not tree[1].startswith("label TODAY'S DATE : ") or not re.fullmatch(r"label TOTAL TIME ELAPSED : \d\d:\d\d:\d\d", tree[2]):
+    if not tree[1].startswith("label TODAY'S DATE : ") or \
+            not re.fullmatch(r"label TOTAL TIME ELAPSED : \d\d:\d\d:\d\d", tree[2]):
         fail("the date and time lines: %r" % tree)
     expect(tree[3:], ["label TOTAL NUMBER OF QUESTION : 2", "label No name", "label YOU MADE 50%, YOUR GRADE IS:",
                       tree[6], "push button PRINT", "push button NEXT"], "the certificate, top to bottom")
@@ -282,7 +293,7 @@ def run(program):
     key("Tab")
     expect_focus(cert, "NEXT", "and back to NEXT")
     key("space")
-    question = wait_for("the question", lambda: (lambda w: w if w and w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT) else None)(active_window()))
+    question = wait_for("the question", lambda: window_of_role(pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT))
     if not any("Do you want to run another session?" in line for line in read_out(question)):
         fail("the question: %r" % read_out(question))
     key("Tab")

@@ -12,7 +12,6 @@
 #include "platform/qt/QtHelpViewer.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QListWidget>
 #include <QMetaEnum>
 #include <QPushButton>
@@ -179,9 +178,10 @@ private slots:
         // The focus ring is no object of its own.
         focusByKeyboard(about->Cmd_OK);
         QStringList out = readOut(about);
-        QCOMPARE(out, (QStringList{"StaticText ZEFRO #1", "StaticText Version 3.20", "StaticText " + about->Lbl_Rararoraz->text(),
-                                   "StaticText " + about->Lbl_Info->text(), "StaticText " + about->Lbl_InfoValues->text(),
-                                   "Button OK"}));
+        QCOMPARE(out, (QStringList{"StaticText ZEFRO #1", "StaticText Version 3.20",
+                                   "StaticText " + about->Lbl_Rararoraz->text(),
+                                   "StaticText " + about->Lbl_Info->text(),
+                                   "StaticText " + about->Lbl_InfoValues->text(), "Button OK"}));
     }
 
     void drillFormReadsTheSumThenEachChoice()
@@ -329,7 +329,7 @@ private slots:
         start->setEntries({"Ann", "Bob", "Cy"});
         program->take();
         activate(start);
-        QTRY_VERIFY2(start->List1->hasFocus(), qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none"));  // the list first, above the name bar
+        QTRY_VERIFY(start->List1->hasFocus());  // the list first, above the name bar
         QVERIFY(ringRound(start->List1));
         QTest::keyClick(start->List1, Qt::Key_Down);
         QCOMPARE(start->highlightedText(), QString("Bob"));
@@ -361,7 +361,8 @@ private slots:
     void everyFocusedControlHasTheRing()
     {
         Form1* f = openDrill();
-        for (QWidget* w : std::initializer_list<QWidget*>{f->Command3D1, f->Command3D4, f->Command3D5, f->TIM, f->text1}) {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{f->Command3D1, f->Command3D4, f->Command3D5, f->TIM, f->text1}) {
             focusByKeyboard(w);
             QVERIFY2(ringRound(w), qPrintable(w->objectName()));
         }
