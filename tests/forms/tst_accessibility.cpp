@@ -390,6 +390,11 @@ private slots:
             focusByKeyboard(w);
             QVERIFY2(ringRound(w), qPrintable(w->objectName()));
         }
+        // Tab goes between END and PRINT only: the chart is read, not used.
+        QTest::keyClick(graph->Command2, Qt::Key_Tab);
+        QVERIFY(graph->Command1->hasFocus());
+        QTest::keyClick(graph->Command1, Qt::Key_Tab);
+        QVERIFY(graph->Command2->hasFocus());
     }
 };
 

@@ -137,6 +137,8 @@ QtGraph::QtGraph(QWidget* parent, GraphLook look) : QWidget(parent), look_(std::
     view_->setObjectName(QStringLiteral("chartView"));
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setFrameShape(QFrame::NoFrame);
+    // Nothing in the chart answers a key: Tab goes between the form's buttons.
+    view_->setFocusPolicy(Qt::NoFocus);
 
     bottom_ = new QLabel(this);
     bottom_->setObjectName(QStringLiteral("bottomTitle"));
