@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCommonStyle>
 #include <QFontDatabase>
 #include <QFocusFrame>
 #include <QHash>
@@ -120,7 +121,9 @@ namespace {
 
 // The ring lies over its control as a widget of its own; a focus frame is
 // what screen readers skip, and the style must let it lie above the control.
-class RingStyle final : public QProxyStyle {
+// The common style is enough for a frame that paints itself, and asks for no
+// style plugins at the first focus.
+class RingStyle final : public QCommonStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override
@@ -130,7 +133,7 @@ public:
         // The style's mask would keep only a band outside the control.
         if (hint == SH_FocusFrame_Mask)
             return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returned);
+        return QCommonStyle::styleHint(hint, option, widget, returned);
     }
 };
 
