@@ -128,9 +128,9 @@ class TestAccessibility : public QObject {
     // question 1 of 20, sound off.
     Form1* openDrill()
     {
-        program->session.level = 1;
-        program->session.questionTotal = 20;
-        program->session.soundOn = 0;
+        program->session().level = 1;
+        program->session().questionTotal = 20;
+        program->session().soundOn = 0;
         pushQuestion(fx->random, 1, 4, 3, 0);
         Form1* form = program->openDrillForm();
         program->take();
@@ -272,8 +272,8 @@ private slots:
     void graphIsAChartNamedByItsTitleAndSummary()
     {
         Program real(fx->platform());
-        real.session.level = 1;
-        real.user = CurrentUser{"Ann", {"M1", "H1", "B1", "T1"}};
+        real.session().level = 1;
+        real.user() = CurrentUser{"Ann", {"M1", "H1", "B1", "T1"}};
         Form4* graph = real.openGraphForm();
         QAccessibleInterface* chart = iface(graph->Graph1);
         QCOMPARE(chart->role(), QAccessible::Chart);
@@ -333,17 +333,18 @@ private slots:
         QVERIFY(ringRound(start->List1));
         QTest::keyClick(start->List1, Qt::Key_Down);
         QCOMPARE(start->highlightedText(), QString("Bob"));
-        program->take();  // every other key goes to the delete handler, which ignores it
+        program->take();  // every key goes to the delete handler too, which ignores all but Delete
         QTest::keyClick(start->List1, Qt::Key_Return);
         QTest::keyClick(start->List1, Qt::Key_Space);
         QTest::keyClick(start->List1, Qt::Key_Delete);
-        QCOMPARE(program->take(), (QStringList{"SelectUser", "SelectUser",
-                                               QStringLiteral("DeleteUser %1").arg(int(Qt::Key_Delete))}));
+        auto keyed = [](Qt::Key k) { return QStringLiteral("DeleteUser %1").arg(int(k)); };
+        QCOMPARE(program->take(), (QStringList{keyed(Qt::Key_Return), "SelectUser", keyed(Qt::Key_Space), "SelectUser",
+                                               keyed(Qt::Key_Delete)}));
         // An entry with only the focus frame is highlighted first, as a click would.
         start->List1->clearSelection();
         QTest::keyClick(start->List1, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(start->highlightedText(), QString("Bob"));
-        QCOMPARE(program->take(), QStringList{"SelectUser"});
+        QCOMPARE(program->take(), (QStringList{keyed(Qt::Key_Enter), "SelectUser"}));
 
         QTest::keyClick(start->List1, Qt::Key_Tab);
         QVERIFY(start->Label1->hasFocus());
