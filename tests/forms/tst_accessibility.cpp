@@ -172,6 +172,8 @@ private slots:
         HelpWindow help("ZEFRO #1");
         help.setWindowTitle("ZEFRO #1 Help");
         QCOMPARE(said(iface(&help)), QString("Window ZEFRO #1 Help"));
+        QCOMPARE(iface(help.topicList())->text(QAccessible::Name), QString("Topics"));
+        QCOMPARE(iface(help.browser())->text(QAccessible::Name), QString("Help topic"));
         // The backdrop is never active and carries nothing: no window to announce.
         QVERIFY(program->backdrop());
         QCOMPARE(iface(program->backdrop())->role(), QAccessible::Client);

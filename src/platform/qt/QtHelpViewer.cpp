@@ -269,6 +269,9 @@ HelpWindow::HelpWindow(QString programTitle, QWidget* parent)
     topics_->setObjectName(QStringLiteral("topics"));
     topics_->setSpacing(1);
     topics_->setMinimumWidth(150);
+    // Names a screen reader speaks, in the context of the forms' spoken texts.
+    topics_->setAccessibleName(QCoreApplication::translate("Spoken", "Topics"));
+    browser_->setAccessibleName(QCoreApplication::translate("Spoken", "Help topic"));
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
