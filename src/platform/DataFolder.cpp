@@ -1,7 +1,12 @@
 #include "platform/DataFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace zefro {
 
@@ -32,17 +37,48 @@ bool DataFolder::isPlainFileName(const QString& name)
     return true;
 }
 
+// The entry of ROOT spelt like NAME but for letter case, or empty text.
+static QString otherSpelling(const QString& root, const QString& name)
+{
+    DIR* dir = ::opendir(QFile::encodeName(root).constData());
+    if (!dir)
+        return {};
+    QString found;
+    while (const dirent* e = ::readdir(dir)) {
+        const QString entry = QFile::decodeName(e->d_name);
+        if (entry.size() == name.size() && entry.compare(name, Qt::CaseInsensitive) == 0
+            && (found.isEmpty() || entry < found))
+            found = entry;
+    }
+    ::closedir(dir);
+    return found;
+}
+
 static QString fileIn(const QString& root, const QString& name)
 {
     if (!DataFolder::isPlainFileName(name))
         return {};
     QDir().mkpath(root);
-    return root + '/' + name;
+    const QString path = root + '/' + name;
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 || errno != ENOENT)
+        return path;
+    const QString other = otherSpelling(root, name);
+    return other.isEmpty() ? path : root + '/' + other;
 }
 
 QString DataFolder::dataFile(const QString& name) const { return fileIn(dataRoot_, name); }
 
 QString DataFolder::mediaFile(const QString& name) const { return fileIn(mediaRoot_, name); }
+
+bool DataFolder::firstNotice(QStringView kind, const QString& file) const
+{
+    const QString key = kind.toString() + QChar(0) + file;
+    if (told_->contains(key))
+        return false;
+    told_->insert(key);
+    return true;
+}
 
 QString DataFolder::map(const QString& dosPath) const
 {

@@ -1,10 +1,16 @@
 #pragma once
+#include <QSet>
 #include <QString>
+#include <memory>
 
 namespace zefro {
 
 // The program's files live in one folder that stands for c:\zef1\, and the
 // one media file it asks for lives in a folder that stands for a:\.
+// Kinds of the warnings given once per run (DataFolder::firstNotice).
+inline constexpr QStringView kUnsafeStemsNotice = u"unsafe stems";
+inline constexpr QStringView kUnreadableNotice = u"not the program's file";
+
 class DataFolder {
 public:
     DataFolder(QString dataRoot, QString mediaRoot);
@@ -19,6 +25,12 @@ public:
     // Local path of NAME in the data folder, creating the folder on first
     // need. Empty when NAME is not a plain file name: a name read from a
     // file must never reach outside the folder.
+    // The file is found whatever its letter case, as an old DOS installation
+    // names them (USERS.DAT, TTUSE1.DAT): when nothing is spelt NAME but one
+    // entry differs from it only in case, that entry's path, so that it is
+    // read and rewritten under its own name. Where NAME itself is there it
+    // wins and the others are left alone; of several others, the first in
+    // code-point order. Every read, write and removal goes through this.
     QString dataFile(const QString& name) const;
     QString mediaFile(const QString& name) const;
 
@@ -28,9 +40,17 @@ public:
 
     static bool isPlainFileName(const QString& name);
 
+    // True the first time in this run that the warning of KIND is asked for
+    // about FILE, false after. A warning about a file the pupil cannot mend
+    // from the program (an unusable history file name, a refused link, a
+    // file too large to be the program's) is shown once per run, not at
+    // every pass over the file. Copies of this folder share what was told.
+    bool firstNotice(QStringView kind, const QString& file) const;
+
 private:
     QString dataRoot_;
     QString mediaRoot_;
+    std::shared_ptr<QSet<QString>> told_ = std::make_shared<QSet<QString>>();
 };
 
 } // namespace zefro

@@ -3,11 +3,13 @@
 #include "platform/DataFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -25,7 +27,65 @@ std::optional<QByteArray> readBytes(const QString& path)
     return file.readAll();
 }
 
-static QString decodeWindows1252(const QByteArray& bytes)
+// The length of the longest line, its line end left out.
+static qsizetype longestLine(QByteArrayView bytes)
+{
+    qsizetype longest = 0;
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        const char* q = p;
+        while (q < end && *q != '\r' && *q != '\n')
+            ++q;
+        longest = std::max(longest, qsizetype(q - p));
+        p = q + 1;
+    }
+    return longest;
+}
+
+DataFileRead readDataFile(const QString& path, const SizeLimits& limits)
+{
+    using State = DataFileRead::State;
+    DataFileRead out;
+    if (path.isEmpty()) {
+        out.state = State::Unreadable;
+        out.error = QStringLiteral("no data folder");
+        return out;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const bool there = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+        out.state = there ? State::Unreadable : State::Missing;
+        out.error = file.errorString();
+        return out;
+    }
+    auto tooLarge = [&](const QString& why) {
+        out.state = State::TooLarge;
+        out.bytes.clear();
+        out.error = why + QStringLiteral(", more than any file of this program holds");
+        return out;
+    };
+    const QString overLimit = QStringLiteral("it is larger than %1 MB").arg(limits.fileBytes / (1024 * 1024));
+    // The size first, so that a huge file costs no read; then at most one
+    // byte past the limit, in case the size said less than the file holds.
+    if (file.size() > limits.fileBytes)
+        return tooLarge(overLimit);
+    out.bytes = file.read(limits.fileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        out.state = State::Unreadable;
+        out.bytes.clear();
+        out.error = file.errorString();
+        return out;
+    }
+    if (out.bytes.size() > limits.fileBytes)
+        return tooLarge(overLimit);
+    if (longestLine(out.bytes) > limits.lineBytes)
+        return tooLarge(QStringLiteral("a line of it is longer than %1 bytes").arg(limits.lineBytes));
+    out.state = State::Read;
+    return out;
+}
+
+static void appendWindows1252(QString& text, QByteArrayView bytes)
 {
     // 0x80..0x9F differ from Latin-1; 0 marks the five unassigned bytes,
     // which are kept as their C1 code points.
@@ -33,8 +93,6 @@ static QString decodeWindows1252(const QByteArray& bytes)
         0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039,
         0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
-    QString text;
-    text.reserve(bytes.size());
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
         if (b >= 0x80 && b <= 0x9F && high[b - 0x80] != 0)
@@ -42,16 +100,35 @@ static QString decodeWindows1252(const QByteArray& bytes)
         else
             text.append(QChar(b));
     }
-    return text;
 }
 
 QString decode(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return decodeWindows1252(bytes);
+    QByteArrayView rest(bytes);
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.sliced(3);
+    // A mark at the start of a later line is a character of that line.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    if (rest.isValidUtf8())
+        return utf8.decode(rest);
+    QString text;
+    text.reserve(rest.size());
+    const qsizetype n = rest.size();
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype end = i;
+        while (end < n && rest[end] != '\r' && rest[end] != '\n')
+            ++end;
+        const QByteArrayView line = rest.sliced(i, end - i);
+        if (line.isValidUtf8())
+            text += utf8.decode(line);
+        else
+            appendWindows1252(text, line);
+        for (i = end; i < n && (rest[i] == '\r' || rest[i] == '\n'); ++i)
+            text += QLatin1Char(rest[i]);
+    }
+    return text;
 }
 
 QByteArray encode(const QString& text)

@@ -13,8 +13,34 @@ namespace textfile {
 // The file's bytes, or nothing when it cannot be opened for reading.
 std::optional<QByteArray> readBytes(const QString& path);
 
-// UTF-8 when the bytes are valid UTF-8, else Windows-1252, so files written by
-// a single-byte installation read right.
+// How large a data file of the program can be, and its longest line. A file
+// beyond them is none of the program's (the program never writes one that
+// large), and reading it could stall the windows for seconds.
+struct SizeLimits {
+    qint64 fileBytes;
+    qint64 lineBytes = 4096;
+};
+inline constexpr SizeLimits kUserFileLimits{4 * 1024 * 1024};
+inline constexpr SizeLimits kRecordFileLimits{1024 * 1024}; // a top-three or a history file
+
+// A data file as read: its bytes, or why there are none.
+struct DataFileRead {
+    enum class State { Read, Missing, Unreadable, TooLarge };
+    State state = State::Missing;
+    QByteArray bytes;
+    QString error; // why, for Unreadable and TooLarge, as "it is ..."
+    bool ok() const { return state == State::Read; }
+};
+
+// Reads a data file whole, unless it is beyond LIMITS: a file that large is
+// not read past its limit and is TooLarge. Missing only when nothing of that
+// name is there.
+DataFileRead readDataFile(const QString& path, const SizeLimits& limits);
+
+// Each line (record) decoded on its own: UTF-8 when it is valid UTF-8, else
+// Windows-1252, so that records a single-byte editor or installation added to
+// a file read right beside the UTF-8 ones. A byte-order mark at the start of
+// the text is dropped.
 QString decode(const QByteArray& bytes);
 QByteArray encode(const QString& text);
 

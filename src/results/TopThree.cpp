@@ -229,7 +229,18 @@ TopThreeOutcome TopThreePass(const DataFolder& data, int level, const QString& t
 
     QByteArray bytes;
     bool write = false;
-    const auto old = textfile::readBytes(path);
+    const textfile::DataFileRead file = textfile::readDataFile(path, textfile::kRecordFileLimits);
+    if (file.state == textfile::DataFileRead::State::TooLarge) {
+        // Not the program's: shown as a fresh list, never written over.
+        out.rows = {PlaceholderRow(today), PlaceholderRow(today), PlaceholderRow(today)};
+        out.saved = false;
+        out.tooLarge = true;
+        out.error = file.error;
+        if (carried && candidate)
+            *carried = *candidate;
+        return out;
+    }
+    const std::optional<QByteArray> old = file.ok() ? std::optional(file.bytes) : std::nullopt;
     if (old) {
         const TopThreeRead read = ParseTopThree(*old, today);
         out.rows = read.rows;
@@ -280,11 +291,25 @@ QString TopThreeSaveFailedText(const QString& reason)
     return QStringLiteral("The top-three file could not be saved: ") + reason;
 }
 
-static bool told(const TopThreeOutcome& out, const Platform& platform, const QString& titleText)
+void TellTopThreeFailure(const Platform& platform, const QString& titleText, int level, const QString& error,
+                         bool tooLarge)
+{
+    if (!tooLarge) {
+        platform.prompter.message(TopThreeSaveFailedText(error), titleText, Buttons::Ok, Icon::Exclamation);
+        return;
+    }
+    const QString name = TopThreeFileName(level);
+    if (platform.data.firstNotice(kUnreadableNotice, name))
+        platform.prompter.message(QStringLiteral("The top three of level %1 could not be read (%2). It was left as it was.")
+                                      .arg(QString::number(level), error),
+                                  titleText, Buttons::Ok, Icon::Exclamation);
+}
+
+static bool told(const TopThreeOutcome& out, const Platform& platform, const QString& titleText, int level)
 {
     if (out.saved)
         return true;
-    platform.prompter.message(TopThreeSaveFailedText(out.error), titleText, Buttons::Ok, Icon::Exclamation);
+    TellTopThreeFailure(platform, titleText, level, out.error, out.tooLarge);
     return false;
 }
 
@@ -294,7 +319,7 @@ bool UpdateTopThree(const Platform& platform, const QString& titleText, int leve
     const TopThreeRow candidate{currentUserName, pending.resultPercent, pending.resultSeconds, pending.resultDate};
     TopThreeRow carried;
     const TopThreeOutcome out = TopThreePass(platform.data, level, platform.clock.shortDate(), &candidate, &carried);
-    if (!told(out, platform, titleText))
+    if (!told(out, platform, titleText, level))
         return false;
     pending.resultPercent = carried.percent;
     pending.resultSeconds = carried.seconds;
@@ -303,7 +328,7 @@ bool UpdateTopThree(const Platform& platform, const QString& titleText, int leve
 
 bool EnsureTopThree(const Platform& platform, const QString& titleText, int level)
 {
-    return told(TopThreePass(platform.data, level, platform.clock.shortDate(), nullptr), platform, titleText);
+    return told(TopThreePass(platform.data, level, platform.clock.shortDate(), nullptr), platform, titleText, level);
 }
 
 QString TopThreeLine(const TopThreeRow& row)
@@ -320,6 +345,7 @@ TopThreeDisplay ShowTopThree(const Platform& platform, int level)
     for (int k = 0; k < 3; ++k)
         d.lines[k] = TopThreeLine(out.rows[k]);
     d.saved = out.saved;
+    d.tooLarge = out.tooLarge;
     d.error = out.error;
     return d;
 }

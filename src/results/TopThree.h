@@ -61,6 +61,7 @@ struct TopThreeOutcome {
     TopThreeRows rows;   // the list as it now stands (as written, or as read)
     bool wrote = false;
     bool saved = true;
+    bool tooLarge = false; // the file is too large to be the program's: left alone
     QString error;
 };
 
@@ -80,6 +81,11 @@ TopThreeOutcome TopThreePass(const DataFolder& data, int level, const QString& t
 // The message that tells the pupil the file could not be saved.
 QString TopThreeSaveFailedText(const QString& reason);
 
+// Tells the pupil that the level's file could not be saved, or that it is too
+// large to be the program's; the latter once per run.
+void TellTopThreeFailure(const Platform& platform, const QString& titleText, int level, const QString& error,
+                         bool tooLarge);
+
 // The update at the end of a session: offers the pending result, under the
 // current user's name, to the level's list. On return resultPercent and
 // resultSeconds hold the row that fell off (the session's own when it did not
@@ -98,6 +104,7 @@ struct TopThreeDisplay {
     QString heading;               // Label2: "TOP THREE USERS LEVEL #1"
     std::array<QString, 3> lines;  // Label3..Label5
     bool saved = true;             // false when a needed write failed
+    bool tooLarge = false;         // or the file is too large to be the program's
     QString error;
 };
 

@@ -30,8 +30,7 @@ void Program::ShowTopThree()
     // Picking a level can create or mend its file too; a failure there is
     // told like any other, once.
     if (!d.saved && !topThreeFailureTold_)
-        platform_.prompter.message(TopThreeSaveFailedText(d.error), text_.titleText, Buttons::Ok,
-                                   Icon::Exclamation);
+        TellTopThreeFailure(platform_, text_.titleText, session_.level, d.error, d.tooLarge);
     topThreeFailureTold_ = false;
 }
 

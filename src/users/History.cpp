@@ -11,8 +11,6 @@
 #include "users/UserFile.h"
 #include "users/UserTexts.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -184,8 +182,11 @@ HistoryPassResult HistoryPass(HistoryMode mode, const HistoryContext& cx,
     const QString& name = cx.user.currentUserName;
     if (path.isEmpty()) {
         const bool noUser = name.isEmpty() && cx.user.currentStems == std::array<QString, 4>{};
-        tell(noUser ? QString::fromUtf8(usertext::kNoUserHistory)
-                    : QString::fromUtf8(usertext::kUnsafeStems).arg(name));
+        const QString unsafe = QString::fromUtf8(usertext::kUnsafeStems).arg(name);
+        if (noUser)
+            tell(QString::fromUtf8(usertext::kNoUserHistory));
+        else if (pf.data.firstNotice(kUnsafeStemsNotice, unsafe))
+            tell(unsafe);
         return out;
     }
 
@@ -195,21 +196,19 @@ HistoryPassResult HistoryPass(HistoryMode mode, const HistoryContext& cx,
     bool canWrite = lock->isLocked();
     QString why = QString::fromUtf8(usertext::kDataFolderBusy);
 
-    QFile file(path);
-    std::optional<QByteArray> bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    else if (QFileInfo::exists(path)) {
+    using State = textfile::DataFileRead::State;
+    const textfile::DataFileRead file = textfile::readDataFile(path, textfile::kRecordFileLimits);
+    if (file.state == State::Unreadable || file.state == State::TooLarge) {
         // There but unreadable: a placeholder written over it would lose it.
         lock.reset();
-        tell(QString::fromUtf8(usertext::kHistoryReadFailed).arg(name, file.errorString()));
+        if (file.state == State::Unreadable || pf.data.firstNotice(kUnreadableNotice, path))
+            tell(QString::fromUtf8(usertext::kHistoryReadFailed).arg(name, file.error));
         return out;
     }
-    file.close();
 
     HistoryContents c;
-    if (bytes)
-        c = ParseHistory(textfile::decode(*bytes));
+    if (file.ok())
+        c = ParseHistory(textfile::decode(file.bytes));
     if (!c.best && c.sessions.empty()) {
         const QByteArray placeholder = PlaceholderHistoryBytes(now.date);
         if (canWrite && !textfile::writeAtomically(path, placeholder, &why))

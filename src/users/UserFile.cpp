@@ -8,8 +8,8 @@
 #include "platform/TextFile.h"
 #include "users/UserTexts.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 namespace zefro {
 
@@ -45,42 +45,36 @@ std::vector<UserRecord> ParseUserFile(const QString& text)
     return records;
 }
 
-static std::optional<QByteArray> readFile(const QString& path, QString* error)
-{
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = path.isEmpty() ? QStringLiteral("no data folder") : file.errorString();
-        return std::nullopt;
-    }
-    return file.readAll();
-}
-
 UserFileRead ReadUserFile(const DataFolder& data, bool callerHoldsLock)
 {
+    using State = textfile::DataFileRead::State;
     const QString path = data.dataFile(kUserFileName);
-    QString why;
-    std::optional<QByteArray> bytes = readFile(path, &why);
-    if (!bytes && QFileInfo::exists(path)) {
-        // There but unreadable: writing the default over it would lose every user.
-        return {{}, QString::fromUtf8(usertext::kUserFileReadFailed).arg(why)};
-    }
+    textfile::DataFileRead file = textfile::readDataFile(path, textfile::kUserFileLimits);
     QString error;
-    if (!bytes) {
+    if (file.state == State::Missing) {
         std::optional<DataLock> lock;
         if (!callerHoldsLock)
             lock.emplace(data);
         // Another copy may have created it while we waited for the lock.
-        bytes = readFile(path, nullptr);
-        if (!bytes) {
+        file = textfile::readDataFile(path, textfile::kUserFileLimits);
+        if (file.state == State::Missing) {
+            QString why;
             if (!textfile::writeAtomically(path, DefaultUserFileBytes(), &why))
                 error = QString::fromUtf8(usertext::kUserFileWriteFailed).arg(why);
-            bytes = readFile(path, nullptr);
+            file = textfile::readDataFile(path, textfile::kUserFileLimits);
+            if (!file.ok()) {
+                file.state = State::Read;
+                file.bytes = DefaultUserFileBytes();
+            }
         }
-        if (!bytes)
-            bytes = DefaultUserFileBytes();
     }
-    return {ParseUserFile(textfile::decode(*bytes)), error};
+    if (!file.ok()) {
+        // There but unreadable: writing the default over it would lose every user.
+        UserFileRead refused{{}, QString::fromUtf8(usertext::kUserFileReadFailed).arg(file.error)};
+        refused.tooLarge = file.state == State::TooLarge;
+        return refused;
+    }
+    return {ParseUserFile(textfile::decode(file.bytes)), error};
 }
 
 bool WriteUserFileText(const DataFolder& data, const QString& text, QString* error)
@@ -212,6 +206,8 @@ QString NameProblem(const QString& name, const std::vector<UserRecord>& existing
             return QString::fromUtf8(usertext::kNameControl);
     }
     const QString stored = StoredName(name);
+    if (stored.size() > kLongestName)
+        return QString::fromUtf8(usertext::kNameTooLong).arg(kLongestName);
     if (name.trimmed().isEmpty())
         return QString::fromUtf8(usertext::kNameBlank);
     if (stored.startsWith('"'))

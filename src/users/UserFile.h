@@ -32,11 +32,15 @@ std::vector<UserRecord> ParseUserFile(const QString& text);
 struct UserFileRead {
     std::vector<UserRecord> records;
     QString error; // not empty when the list could not be read or created
+    // The file is too large to be the program's: the pupil is told once per
+    // run, not at every load.
+    bool tooLarge = false;
 };
 
 // The records of users.dat. A missing file is first created as the default
 // file, under the data lock unless the caller already holds it. A file that
-// exists but cannot be read is left alone and reported.
+// exists but cannot be read, or is too large to be the program's, is left
+// alone and reported.
 UserFileRead ReadUserFile(const DataFolder& data, bool callerHoldsLock = false);
 
 // Replaces users.dat by exactly TEXT (UTF-8), atomically.
@@ -71,6 +75,10 @@ NameBarColours DrawNameBarColours(RandomSource& random);
 // in the data folder that is none of the program's own files.
 bool IsSafeStem(const QString& stem);
 bool HasSafeStems(const std::array<QString, 4>& stems);
+
+// The longest name a new user may have: its record stays well inside the
+// longest line the program reads from its files.
+inline constexpr int kLongestName = 200;
 
 // Why NAME cannot be stored as a new user, or empty text when it can.
 // EXISTING are the records already in the list (duplicates are refused).

@@ -69,7 +69,9 @@ void UserOperations::tell(const QString& text)
 
 void UserOperations::tellUnsafeStems(const QString& name)
 {
-    tell(QString::fromUtf8(usertext::kUnsafeStems).arg(name));
+    const QString text = QString::fromUtf8(usertext::kUnsafeStems).arg(name);
+    if (platform_.data.firstNotice(kUnsafeStemsNotice, text))
+        tell(text);
 }
 
 void UserOperations::checkStems()
@@ -81,7 +83,8 @@ void UserOperations::checkStems()
 std::vector<UserRecord> UserOperations::readRecords(bool callerHoldsLock, bool* ok)
 {
     UserFileRead read = ReadUserFile(platform_.data, callerHoldsLock);
-    if (!read.error.isEmpty())
+    if (!read.error.isEmpty()
+        && (!read.tooLarge || platform_.data.firstNotice(kUnreadableNotice, QString::fromLatin1(kUserFileName))))
         tell(read.error);
     if (ok)
         *ok = read.error.isEmpty() || !read.records.empty();

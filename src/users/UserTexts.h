@@ -16,6 +16,9 @@ inline constexpr const char* kNameControl =
     "A name cannot contain a line break, a tab or another control character. Please enter the name again.";
 inline constexpr const char* kNameQuote =
     "A name cannot begin with a double quote (\"). Please enter the name again.";
+// %1: the longest name.
+inline constexpr const char* kNameTooLong =
+    "A name cannot be longer than %1 characters. Please enter the name again.";
 inline constexpr const char* kNameBlank = "A name cannot be made of blanks only. Please enter the name again.";
 // %1: the name.
 inline constexpr const char* kNameDuplicate =

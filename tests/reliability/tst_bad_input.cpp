@@ -125,7 +125,11 @@ private slots:
             {"a comma", usertext::kNameComma},      {"a leading quote", usertext::kNameQuote}};
         for (const Reply& r : replies()) {
             const bool cancel = r.text.isEmpty();
-            const QString why = refused.count(r.name) ? QString::fromUtf8(refused.at(r.name)) : QString();
+            QString why = refused.count(r.name) ? QString::fromUtf8(refused.at(r.name)) : QString();
+            // A name as long as a page would make a record longer than any
+            // line the program reads back from its files.
+            if (r.text.size() > kLongestName)
+                why = QString::fromUtf8(usertext::kNameTooLong).arg(kLongestName);
             QTest::newRow(r.name) << r.text << why << (!cancel && why.isEmpty());
         }
     }

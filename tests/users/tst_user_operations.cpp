@@ -432,7 +432,7 @@ private slots:
         r.colours();
         r.ops.DeleteUser(kDeleteKey);
         QCOMPARE(r.users(), QByteArray("A, a1,  a2, a3, a4\r")); // the user goes all the same
-        QCOMPARE(r.fx.prompter.texts().count(warning), 2);  // and is told once for the delete
+        QCOMPARE(r.fx.prompter.texts().count(warning), 1);  // and is not told again in this run
         if (!decoy.isEmpty())
             QCOMPARE(bytesOf(decoyPath), QByteArray("keep"));
     }
