@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -12,6 +13,8 @@
 #include <QTest>
 
 using namespace zefro;
+
+constexpr int kMB = 1024 * 1024;
 
 class TestDataFolder : public QObject {
     Q_OBJECT
@@ -77,12 +80,127 @@ private slots:
         QCOMPARE(path, t.folder.dataRoot() + "/users.dat");
     }
 
-    void decodesUtf8ElseWindows1252()
+    // Each line on its own: UTF-8 when valid, else Windows-1252; line ends
+    // and a byte-order mark at the very start are not part of any line.
+    void decodesEachLineUtf8ElseWindows1252_data()
     {
-        QCOMPARE(textfile::decode("Ann,M1"), QString("Ann,M1"));
-        QCOMPARE(textfile::decode("Z\xc3\xbc" "rich"), QString::fromUtf8("Z\u00fcrich"));
-        QCOMPARE(textfile::decode("Z\xfc" "rich \x80"), QString::fromUtf8("Z\u00fcrich \u20ac"));
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ASCII") << QByteArray("Ann,M1") << QString("Ann,M1");
+        QTest::newRow("UTF-8") << QByteArray("Z\xc3\xbcrich") << QString::fromUtf8("Z\u00fcrich");
+        QTest::newRow("Windows-1252") << QByteArray("Z\xfcrich \x80") << QString::fromUtf8("Z\u00fcrich \u20ac");
+        QTest::newRow("UTF-8 line, then a Windows-1252 one")
+            << QByteArray("Zo\xc3\xab,m\rJos\xe9,m\r\n") << QString::fromUtf8("Zo\u00eb,m\rJos\u00e9,m\r\n");
+        QTest::newRow("Windows-1252 first, each line end kept")
+            << QByteArray("Jos\xe9\n\nZo\xc3\xab\r\r\n\xe2\x82\xac")
+            << QString::fromUtf8("Jos\u00e9\n\nZo\u00eb\r\r\n\u20ac");
+        // Windows-1252 bytes that happen to form UTF-8 are UTF-8: no way to tell.
+        QTest::newRow("a sequence cut by a line end is two bad lines")
+            << QByteArray("a\xc3\r\xab" "b") << QString::fromUtf8("a\u00c3\r\u00abb");
+        QTest::newRow("unassigned Windows-1252 bytes stay C1")
+            << QByteArray("\x81\x8d\x8f\x90\x9d") << QString::fromUtf16(u"\u0081\u008d\u008f\u0090\u009d");
+        QTest::newRow("a mark at the start goes, on a later line it stays")
+            << QByteArray("\xef\xbb\xbf" "A\r\xef\xbb\xbf" "B\rJos\xe9")
+            << QString::fromUtf16(u"A\r\ufeffB\rJos\u00e9");
+        QTest::newRow("a mark before a Windows-1252 first line")
+            << QByteArray("\xef\xbb\xbfJos\xe9") << QString::fromUtf8("Jos\u00e9");
+    }
+    void decodesEachLineUtf8ElseWindows1252()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(textfile::decode(bytes), text);
+        // Written back, every line is UTF-8 and reads as the same text.
+        QCOMPARE(textfile::decode(textfile::encode(text)), text);
         QCOMPARE(textfile::encode(QString::fromUtf8("\u0418\u0440\u0430")), QByteArray("\xd0\x98\xd1\x80\xd0\xb0"));
+    }
+
+    // Old installations name the files in capitals: a file spelt otherwise
+    // is used when the program's own spelling is not there.
+    void findsFilesWhateverTheirCase_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("own spelling") << QStringList{"users.dat"} << "users.dat" << "users.dat";
+        QTest::newRow("capitals") << QStringList{"USERS.DAT"} << "users.dat" << "USERS.DAT";
+        QTest::newRow("mixed case") << QStringList{"Users.dat"} << "users.dat" << "Users.dat";
+        QTest::newRow("top three") << QStringList{"TTUSE1.DAT"} << "TTuse1.dat" << "TTUSE1.DAT";
+        QTest::newRow("history stem") << QStringList{"m1234567.5"} << "M1234567.5" << "m1234567.5";
+        QTest::newRow("own spelling wins") << QStringList{"USERS.DAT", "users.dat", "Users.dat"} << "users.dat"
+                                           << "users.dat";
+        QTest::newRow("of two others the first") << QStringList{"Users.dat", "USERS.DAT"} << "users.dat"
+                                                 << "USERS.DAT";
+        QTest::newRow("none: the own spelling") << QStringList{"users.da", "xusers.dat"} << "users.dat"
+                                                << "users.dat";
+        QTest::newRow("a folder counts too") << QStringList{"USERS.DAT/"} << "users.dat" << "USERS.DAT";
+        QTest::newRow("a dangling link of the own spelling") << QStringList{"USERS.DAT", "users.dat@"}
+                                                             << "users.dat" << "users.dat";
+        QTest::newRow("media file") << QStringList{"M1.MDI"} << "m1.mdi" << "M1.MDI";
+    }
+    void findsFilesWhateverTheirCase()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, asked);
+        QFETCH(QString, found);
+        QTemporaryDir dir;
+        DataFolder folder(dir.path(), dir.path());
+        for (const QString& name : present) {
+            const QString path = dir.path() + '/' + QString(name).remove(QRegularExpression("[/@]$"));
+            if (name.endsWith('/'))
+                QVERIFY(QDir().mkpath(path));
+            else if (name.endsWith('@'))
+                QVERIFY(QFile::link(dir.path() + "/nowhere", path));
+            else
+                QVERIFY(textfile::writeAtomically(path, name.toUtf8()));
+        }
+        QCOMPARE(asked == "m1.mdi" ? folder.mediaFile(asked) : folder.dataFile(asked), dir.path() + '/' + found);
+        QCOMPARE(folder.map("c:\\zef1\\" + asked), folder.dataFile(asked));
+    }
+
+    void noticesAreNewOncePerFileAndKind()
+    {
+        test::TempDataFolder t;
+        QVERIFY(t.folder.firstNotice(kUnsafeStemsNotice, "M1"));
+        QVERIFY(!t.folder.firstNotice(kUnsafeStemsNotice, "M1"));
+        QVERIFY(t.folder.firstNotice(kUnsafeStemsNotice, "M2"));
+        QVERIFY(t.folder.firstNotice(kUnreadableNotice, "M1"));
+        // A copy of the folder is the same folder in the same run.
+        const DataFolder copy = t.folder;
+        QVERIFY(!copy.firstNotice(kUnreadableNotice, "M1"));
+        // Another run (another folder object) tells again.
+        QVERIFY(DataFolder(t.folder.dataRoot(), t.folder.mediaRoot()).firstNotice(kUnsafeStemsNotice, "M1"));
+    }
+
+    void filesBeyondTheLimitsAreNotRead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("error");
+        using State = textfile::DataFileRead::State;
+        const QByteArray line(100, 'x');
+        QTest::newRow("at the size limit") << QByteArray(kMB, '\r') << int(State::Read) << "";
+        QTest::newRow("one byte over") << QByteArray(kMB + 1, '\r') << int(State::TooLarge)
+                                       << "it is larger than 1 MB, more than any file of this program holds";
+        QTest::newRow("a line at its limit") << line + "\r\n" + line << int(State::Read) << "";
+        QTest::newRow("a line one byte over") << line + "\r\n" + line + 'x' << int(State::TooLarge)
+                                              << "a line of it is longer than 100 bytes, more than any file of "
+                                                 "this program holds";
+    }
+    void filesBeyondTheLimitsAreNotRead()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, state);
+        QFETCH(QString, error);
+        test::TempDataFolder t;
+        const QString path = t.folder.dataFile("TTuse1.dat");
+        QVERIFY(textfile::writeAtomically(path, bytes));
+        const textfile::DataFileRead read = textfile::readDataFile(path, {kMB, 100});
+        QCOMPARE(int(read.state), state);
+        QCOMPARE(read.error, error);
+        QCOMPARE(read.bytes, read.ok() ? bytes : QByteArray());
+        QCOMPARE(int(textfile::readDataFile(t.folder.dataFile("TTuse2.dat"), {kMB, 100}).state),
+                 int(textfile::DataFileRead::State::Missing));
     }
 
     void atomicWriteReplacesOrKeepsTheOldFile()

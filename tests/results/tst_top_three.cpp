@@ -98,6 +98,10 @@ private slots:
         QTest::newRow("seconds in general form from the single value")
             << kMissing << "Ann" << 33 << float(10.0 / 3.0)
             << rows({"Ann,33,3.333333,22/12/2026", "0,0,0,22/12/2026", "0,0,0,22/12/2026"}) << 0 << 0.0f;
+        QTest::newRow("each row decoded on its own, all written back in UTF-8")
+            << QByteArray("Zo\xc3\xab,90,2,d1\rJos\xe9,80,2,d2\r\xd0\x90\xd0\xbd\xd0\xbd\xd0\xb0,70,2,d\xe9" "c\r\r\n")
+            << "Ann" << 85 << 1.0f
+            << rows({"Zo\xc3\xab,90,2,d1", "Ann,85,1,22/12/2026", "Jos\xc3\xa9,80,2,d2"}) << 70 << 2.0f;
         QTest::newRow("LF-only and CR LF line ends, blanks before fields")
             << QByteArray("  Cy, 90, 2.5,d1\nDi,80,3.5,d2\r\nEd,70,4.25,d3\n")
             << "Ann" << 75 << 1.0f

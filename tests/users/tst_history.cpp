@@ -195,6 +195,9 @@ private slots:
         QTest::newRow("damaged best line") << QByteArray("oops\r70,12,d1\r\r\r\n") << QString()
                                            << QStringList{"70|12|d1"} << 1;
         QTest::newRow("terminators only") << QByteArray("\r\r\n") << QString() << QStringList{} << 0;
+        QTest::newRow("each record decoded on its own")
+            << QByteArray("70,15,22 d\xc3\xa9" "c.\r60,2,23 d\xe9" "c.\r50,2,24 \xd0\xb4\xd0\xb5\xd0\xba\r\r\r\n")
+            << "70|15|22 d\u00e9c." << QStringList{"60|2|23 d\u00e9c.", "50|2|24 \u0434\u0435\u043a"} << 0;
     }
     void reading()
     {
@@ -224,6 +227,9 @@ private slots:
         QTest::newRow("nothing readable: a new file")
             << QByteArray("garbage\r") << QByteArray("0,0,22/12/2026\r0,0,22/12/2026\r\r\r\n");
         QTest::newRow("empty file: a new file") << QByteArray() << QByteArray("0,0,22/12/2026\r0,0,22/12/2026\r\r\r\n");
+        QTest::newRow("mixed encodings: each date written back once in UTF-8")
+            << QByteArray("90,10,1 f\xe9v.\r70,12,2 f\xc3\xa9v.\r80,11,3 f\xe9v.\r\r\r\n")
+            << QByteArray("90,10,1 f\xc3\xa9v.\r70,12,2 f\xc3\xa9v.\r80,11,3 f\xc3\xa9v.\r\r\r\n");
     }
     void damagedFilesThroughThePass()
     {
@@ -327,6 +333,57 @@ private slots:
         QCOMPARE(r.result.resultPercent, qint16(70));
         QCOMPARE(r.result.resultSeconds, 15.0f);
         QCOMPARE(show(out.best), QString("70|15|22/12/2026"));
+    }
+
+    // The pupil cannot mend the name from here: told at the first pass of
+    // the run only, not at every session and graph.
+    void unsafeStemIsToldOncePerRun()
+    {
+        HistoryRig r;
+        r.user.currentStems = {"../a", "../b", "../c", "../d"};
+        r.finished(7, 10, 150);
+        RecordSession(r.cx());
+        RecordSession(r.cx());
+        HistoryPass(HistoryMode::View, r.cx());
+        r.session.level = 2;
+        HistoryPass(HistoryMode::View, r.cx());
+        QCOMPARE(r.fx.prompter.texts(), QStringList{QString::fromUtf8(usertext::kUnsafeStems).arg("Ann")});
+        r.user.currentUserName = "Ben";
+        HistoryPass(HistoryMode::View, r.cx());
+        QCOMPARE(r.fx.prompter.texts().size(), 2);
+    }
+
+    // A file far larger than any the program writes is not read, never
+    // replaced, and told once per run.
+    void fileTooLargeIsLeftAloneAndToldOnce_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("why");
+        QByteArray big = "90,10,d0\r";
+        big += QByteArray("70,12,d1\r").repeated(10 * 1024 * 1024 / 9);
+        QTest::newRow("10 MB of records") << big << "it is larger than 1 MB";
+        QTest::newRow("10 MB on one line") << QByteArray(10 * 1024 * 1024, '7') << "it is larger than 1 MB";
+        QTest::newRow("a line over 4096 bytes") << "90,10," + QByteArray(5000, 'd') + "\r\r\r\n"
+                                                << "a line of it is longer than 4096 bytes";
+    }
+    void fileTooLargeIsLeftAloneAndToldOnce()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        HistoryRig r;
+        r.write(bytes);
+        QVERIFY(!HistoryPass(HistoryMode::View, r.cx()).saved);
+        r.finished(7, 10, 150);
+        QVERIFY(!RecordSession(r.cx()).saved);
+        r.finished(7, 10, 150);
+        QVERIFY(!RecordSession(r.cx()).saved);
+        QVERIFY(r.file() == bytes);
+        QCOMPARE(r.fx.prompter.shown.size(), std::size_t(1));
+        QVERIFY2(r.fx.prompter.shown[0].text.startsWith("The history file of \"Ann\" could not be read (" + why),
+                 qPrintable(r.fx.prompter.shown[0].text));
+        // The session still stands for the top three.
+        QCOMPARE(r.result.resultPercent, qint16(70));
+        QCOMPARE(r.result.resultSeconds, 15.0f);
     }
 
     void noUserIsToldSo()

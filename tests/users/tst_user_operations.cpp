@@ -133,6 +133,43 @@ private slots:
         QCOMPARE(next.view.entries, (QStringList{"B", "C", "A"}));
     }
 
+    // A list that mixes the encodings, record by record: every name reads
+    // as it was typed, and a rewrite stores each once in UTF-8.
+    void mixedEncodingsAreRewrittenAsRead_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("UTF-8, then Windows-1252")
+            << QByteArray("Zo\xc3\xab, z1, z2, z3, z4\rJos\xe9, j1, j2, j3, j4\r\n\xc5ke, a1, a2, a3, a4\r")
+            << QByteArray("Jos\xc3\xa9, j1, j2, j3, j4\r\xc3\x85ke, a1, a2, a3, a4\rZo\xc3\xab, z1, z2, z3, z4")
+            << QStringList{"Jos\u00e9", "\u00c5ke", "Zo\u00eb"};
+        QTest::newRow("Windows-1252 first, UTF-8 after")
+            << QByteArray("M\xfcller \x80, m1, m2, m3, m4\r\xd0\x90\xd0\xbd\xd0\xbd\xd0\xb0, a1, a2, a3, a4\rZ, y1, y2, y3, y4\r")
+            << QByteArray("\xd0\x90\xd0\xbd\xd0\xbd\xd0\xb0, a1, a2, a3, a4\rZ, y1, y2, y3, y4\rM\xc3\xbcller \xe2\x82\xac, m1, m2, m3, m4")
+            << QStringList{"\u0410\u043d\u043d\u0430", "Z", "M\u00fcller \u20ac"};
+    }
+    void mixedEncodingsAreRewrittenAsRead()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(QStringList, names);
+        Rig r;
+        r.write(before);
+        r.ops.LoadUsers();
+        r.view.highlight(0);
+        r.colours();
+        r.ops.SelectUser();
+        QCOMPARE(r.users(), after);
+        QCOMPARE(r.view.entries, names);
+        QCOMPARE(r.user.currentUserName, names.back());
+        // And read back the same by the next start.
+        Rig next;
+        next.write(after);
+        next.ops.LoadUsers();
+        QCOMPARE(next.view.entries, names);
+    }
+
     void selectWithoutHighlightDoesNothing()
     {
         Rig r;
