@@ -43,26 +43,26 @@ static qsizetype longestLine(QByteArrayView bytes)
     return longest;
 }
 
-DataFileRead readDataFile(const QString& path, const SizeLimits& limits)
+FileRead readFile(const QString& path, const SizeLimits& limits)
 {
-    using State = DataFileRead::State;
-    DataFileRead out;
+    using Status = FileRead::Status;
+    FileRead out;
     if (path.isEmpty()) {
-        out.state = State::Unreadable;
-        out.error = QStringLiteral("no data folder");
+        out.status = Status::Failed;
+        out.reason = QStringLiteral("no data folder");
         return out;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         const bool there = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
-        out.state = there ? State::Unreadable : State::Missing;
-        out.error = file.errorString();
+        out.status = there ? Status::Failed : Status::Missing;
+        out.reason = file.errorString();
         return out;
     }
     auto tooLarge = [&](const QString& why) {
-        out.state = State::TooLarge;
+        out.status = Status::TooLarge;
         out.bytes.clear();
-        out.error = why + QStringLiteral(", more than any file of this program holds");
+        out.reason = why + QStringLiteral(", more than any file of this program holds");
         return out;
     };
     const QString overLimit = QStringLiteral("it is larger than %1 MB").arg(limits.fileBytes / (1024 * 1024));
@@ -72,16 +72,16 @@ DataFileRead readDataFile(const QString& path, const SizeLimits& limits)
         return tooLarge(overLimit);
     out.bytes = file.read(limits.fileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        out.state = State::Unreadable;
+        out.status = Status::Failed;
         out.bytes.clear();
-        out.error = file.errorString();
+        out.reason = file.errorString();
         return out;
     }
     if (out.bytes.size() > limits.fileBytes)
         return tooLarge(overLimit);
     if (longestLine(out.bytes) > limits.lineBytes)
         return tooLarge(QStringLiteral("a line of it is longer than %1 bytes").arg(limits.lineBytes));
-    out.state = State::Read;
+    out.status = Status::Read;
     return out;
 }
 

@@ -24,18 +24,19 @@ inline constexpr SizeLimits kUserFileLimits{4 * 1024 * 1024};
 inline constexpr SizeLimits kRecordFileLimits{1024 * 1024}; // a top-three or a history file
 
 // A data file as read: its bytes, or why there are none.
-struct DataFileRead {
-    enum class State { Read, Missing, Unreadable, TooLarge };
-    State state = State::Missing;
+struct FileRead {
+    enum class Status { Read, Missing, Failed, TooLarge };
+    Status status = Status::Missing;
     QByteArray bytes;
-    QString error; // why, for Unreadable and TooLarge, as "it is ..."
-    bool ok() const { return state == State::Read; }
+    QString reason; // why, when not read, as "it is ..."
+    bool ok() const { return status == Status::Read; }
+    bool missing() const { return status == Status::Missing; }
 };
 
 // Reads a data file whole, unless it is beyond LIMITS: a file that large is
 // not read past its limit and is TooLarge. Missing only when nothing of that
 // name is there.
-DataFileRead readDataFile(const QString& path, const SizeLimits& limits);
+FileRead readFile(const QString& path, const SizeLimits& limits);
 
 // Each line (record) decoded on its own: UTF-8 when it is valid UTF-8, else
 // Windows-1252, so that records a single-byte editor or installation added to

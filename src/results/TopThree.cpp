@@ -229,13 +229,13 @@ TopThreeOutcome TopThreePass(const DataFolder& data, int level, const QString& t
 
     QByteArray bytes;
     bool write = false;
-    const textfile::DataFileRead file = textfile::readDataFile(path, textfile::kRecordFileLimits);
-    if (file.state == textfile::DataFileRead::State::TooLarge) {
+    const textfile::FileRead file = textfile::readFile(path, textfile::kRecordFileLimits);
+    if (file.status == textfile::FileRead::Status::TooLarge) {
         // Not the program's: shown as a fresh list, never written over.
         out.rows = {PlaceholderRow(today), PlaceholderRow(today), PlaceholderRow(today)};
         out.saved = false;
         out.tooLarge = true;
-        out.error = file.error;
+        out.error = file.reason;
         if (carried && candidate)
             *carried = *candidate;
         return out;

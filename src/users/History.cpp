@@ -196,13 +196,13 @@ HistoryPassResult HistoryPass(HistoryMode mode, const HistoryContext& cx,
     bool canWrite = lock->isLocked();
     QString why = QString::fromUtf8(usertext::kDataFolderBusy);
 
-    using State = textfile::DataFileRead::State;
-    const textfile::DataFileRead file = textfile::readDataFile(path, textfile::kRecordFileLimits);
-    if (file.state == State::Unreadable || file.state == State::TooLarge) {
+    using Status = textfile::FileRead::Status;
+    const textfile::FileRead file = textfile::readFile(path, textfile::kRecordFileLimits);
+    if (file.status == Status::Failed || file.status == Status::TooLarge) {
         // There but unreadable: a placeholder written over it would lose it.
         lock.reset();
-        if (file.state == State::Unreadable || pf.data.firstNotice(kUnreadableNotice, path))
-            tell(QString::fromUtf8(usertext::kHistoryReadFailed).arg(name, file.error));
+        if (file.status == Status::Failed || pf.data.firstNotice(kUnreadableNotice, path))
+            tell(QString::fromUtf8(usertext::kHistoryReadFailed).arg(name, file.reason));
         return out;
     }
 

@@ -47,31 +47,31 @@ std::vector<UserRecord> ParseUserFile(const QString& text)
 
 UserFileRead ReadUserFile(const DataFolder& data, bool callerHoldsLock)
 {
-    using State = textfile::DataFileRead::State;
+    using Status = textfile::FileRead::Status;
     const QString path = data.dataFile(kUserFileName);
-    textfile::DataFileRead file = textfile::readDataFile(path, textfile::kUserFileLimits);
+    textfile::FileRead file = textfile::readFile(path, textfile::kUserFileLimits);
     QString error;
-    if (file.state == State::Missing) {
+    if (file.status == Status::Missing) {
         std::optional<DataLock> lock;
         if (!callerHoldsLock)
             lock.emplace(data);
         // Another copy may have created it while we waited for the lock.
-        file = textfile::readDataFile(path, textfile::kUserFileLimits);
-        if (file.state == State::Missing) {
+        file = textfile::readFile(path, textfile::kUserFileLimits);
+        if (file.status == Status::Missing) {
             QString why;
             if (!textfile::writeAtomically(path, DefaultUserFileBytes(), &why))
                 error = QString::fromUtf8(usertext::kUserFileWriteFailed).arg(why);
-            file = textfile::readDataFile(path, textfile::kUserFileLimits);
+            file = textfile::readFile(path, textfile::kUserFileLimits);
             if (!file.ok()) {
-                file.state = State::Read;
+                file.status = Status::Read;
                 file.bytes = DefaultUserFileBytes();
             }
         }
     }
     if (!file.ok()) {
         // There but unreadable: writing the default over it would lose every user.
-        UserFileRead refused{{}, QString::fromUtf8(usertext::kUserFileReadFailed).arg(file.error)};
-        refused.tooLarge = file.state == State::TooLarge;
+        UserFileRead refused{{}, QString::fromUtf8(usertext::kUserFileReadFailed).arg(file.reason)};
+        refused.tooLarge = file.status == Status::TooLarge;
         return refused;
     }
     return {ParseUserFile(textfile::decode(file.bytes)), error};

@@ -177,13 +177,13 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("error");
-        using State = textfile::DataFileRead::State;
+        using Status = textfile::FileRead::Status;
         const QByteArray line(100, 'x');
-        QTest::newRow("at the size limit") << QByteArray(kMB, '\r') << int(State::Read) << "";
-        QTest::newRow("one byte over") << QByteArray(kMB + 1, '\r') << int(State::TooLarge)
+        QTest::newRow("at the size limit") << QByteArray(kMB, '\r') << int(Status::Read) << "";
+        QTest::newRow("one byte over") << QByteArray(kMB + 1, '\r') << int(Status::TooLarge)
                                        << "it is larger than 1 MB, more than any file of this program holds";
-        QTest::newRow("a line at its limit") << line + "\r\n" + line << int(State::Read) << "";
-        QTest::newRow("a line one byte over") << line + "\r\n" + line + 'x' << int(State::TooLarge)
+        QTest::newRow("a line at its limit") << line + "\r\n" + line << int(Status::Read) << "";
+        QTest::newRow("a line one byte over") << line + "\r\n" + line + 'x' << int(Status::TooLarge)
                                               << "a line of it is longer than 100 bytes, more than any file of "
                                                  "this program holds";
     }
@@ -195,12 +195,12 @@ private slots:
         test::TempDataFolder t;
         const QString path = t.folder.dataFile("TTuse1.dat");
         QVERIFY(textfile::writeAtomically(path, bytes));
-        const textfile::DataFileRead read = textfile::readDataFile(path, {kMB, 100});
-        QCOMPARE(int(read.state), state);
-        QCOMPARE(read.error, error);
+        const textfile::FileRead read = textfile::readFile(path, {kMB, 100});
+        QCOMPARE(int(read.status), state);
+        QCOMPARE(read.reason, error);
         QCOMPARE(read.bytes, read.ok() ? bytes : QByteArray());
-        QCOMPARE(int(textfile::readDataFile(t.folder.dataFile("TTuse2.dat"), {kMB, 100}).state),
-                 int(textfile::DataFileRead::State::Missing));
+        QCOMPARE(int(textfile::readFile(t.folder.dataFile("TTuse2.dat"), {kMB, 100}).status),
+                 int(textfile::FileRead::Status::Missing));
     }
 
     void atomicWriteReplacesOrKeepsTheOldFile()
