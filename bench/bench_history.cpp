@@ -1,43 +1,20 @@
 // One history pass over a full file (a best record and 200 sessions): the
 // read, the rewrite through a temporary file, the data lock, and the parse
 // and format alone.
+#include "BenchFakes.h"
 #include "drill/Session.h"
-#include "platform/Clock.h"
 #include "platform/DataFolder.h"
-#include "platform/FormPrinter.h"
-#include "platform/HelpViewer.h"
-#include "platform/MediaPlayer.h"
-#include "platform/RandomSource.h"
-#include "platform/ToneDevice.h"
-#include "platform/Prompter.h"
 #include "platform/TextFile.h"
 #include "results/PendingResult.h"
 #include "users/CurrentUser.h"
 #include "users/History.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zefro;
 
 namespace {
 
-class FixedClock final : public Clock {
-public:
-    double timeOfDay() const override { return 0.5; }
-    QDate today() const override { return {2026, 12, 22}; }
-    QString shortDate() const override { return QStringLiteral("22/12/2026"); }
-};
-
-class SilentPrompter final : public Prompter {
-public:
-    Answer message(const QString& text, const QString&, Buttons, Icon) override
-    {
-        qFatal("unexpected message: %s", qPrintable(text));
-        return Answer::Ok;
-    }
-    QString input(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 QByteArray fullFile()
 {
@@ -61,16 +38,9 @@ private slots:
     void pass()
     {
         QFETCH(bool, record);
-        QTemporaryDir dir;
-        DataFolder data(dir.path(), dir.path());
-        FixedClock clock;
-        SilentPrompter prompter;
-        MtRandomSource random;
-        NullToneDevice tones;
-        NullMediaPlayer media;
-        NullFormPrinter printer;
-        NullHelpViewer help;
-        const Platform pf{clock, random, prompter, data, tones, media, printer, help};
+        bench::BenchPlatform bp;
+        const Platform& pf = bp.pf;
+        DataFolder& data = bp.data;
         Session session;
         session.level = 1;
         PendingResult result;

@@ -1,41 +1,16 @@
 // The user list of a large school, 1,000 pupils: its plain load (the file
 // read and parsed, the list filled) and the selection of a pupil (read again
 // under the data lock, rewritten with the pupil last), each one pass.
-#include "platform/Clock.h"
-#include "platform/DataFolder.h"
-#include "platform/FormPrinter.h"
-#include "platform/HelpViewer.h"
-#include "platform/MediaPlayer.h"
-#include "platform/Prompter.h"
-#include "platform/RandomSource.h"
+#include "BenchFakes.h"
 #include "platform/TextFile.h"
-#include "platform/ToneDevice.h"
 #include "users/UserOperations.h"
 #include "users/UsersView.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zefro;
 
 namespace {
-
-class FixedClock final : public Clock {
-public:
-    double timeOfDay() const override { return 0.5; }
-    QDate today() const override { return {2026, 12, 22}; }
-    QString shortDate() const override { return QStringLiteral("22/12/2026"); }
-};
-
-class SilentPrompter final : public Prompter {
-public:
-    Answer message(const QString& text, const QString&, Buttons, Icon) override
-    {
-        qFatal("unexpected message: %s", qPrintable(text));
-        return Answer::Ok;
-    }
-    QString input(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 // The list as the start form keeps it, without the widgets.
 class ListView final : public UsersView {
@@ -64,18 +39,7 @@ QByteArray schoolList()
     return out;
 }
 
-struct Rig {
-    Rig() : data(dir.path(), dir.path()) {}
-    QTemporaryDir dir;
-    DataFolder data;
-    FixedClock clock;
-    SilentPrompter prompter;
-    MtRandomSource random;
-    NullToneDevice tones;
-    NullMediaPlayer media;
-    NullFormPrinter printer;
-    NullHelpViewer help;
-    Platform pf{clock, random, prompter, data, tones, media, printer, help};
+struct Rig : bench::BenchPlatform {
     CurrentUser user;
     qint16 level = 1;
     QString title = QStringLiteral("ZEFRO #1");

@@ -31,15 +31,7 @@ std::optional<QByteArray> readBytes(const QString& path)
 static qsizetype longestLine(QByteArrayView bytes)
 {
     qsizetype longest = 0;
-    const char* p = bytes.data();
-    const char* const end = p + bytes.size();
-    while (p < end) {
-        const char* q = p;
-        while (q < end && *q != '\r' && *q != '\n')
-            ++q;
-        longest = std::max(longest, qsizetype(q - p));
-        p = q + 1;
-    }
+    forEachLine(bytes, [&](qsizetype begin, qsizetype end) { longest = std::max(longest, end - begin); });
     return longest;
 }
 
@@ -114,20 +106,18 @@ QString decode(const QByteArray& bytes)
         return utf8.decode(rest);
     QString text;
     text.reserve(rest.size());
-    const qsizetype n = rest.size();
-    qsizetype i = 0;
-    while (i < n) {
-        qsizetype end = i;
-        while (end < n && rest[end] != '\r' && rest[end] != '\n')
-            ++end;
-        const QByteArrayView line = rest.sliced(i, end - i);
+    forEachLine(rest, [&](qsizetype begin, qsizetype end) {
+        const QByteArrayView line = rest.sliced(begin, end - begin);
         if (line.isValidUtf8())
             text += utf8.decode(line);
         else
             appendWindows1252(text, line);
-        for (i = end; i < n && (rest[i] == '\r' || rest[i] == '\n'); ++i)
-            text += QLatin1Char(rest[i]);
-    }
+        // The line end as forEachLine took it: CR, LF or both.
+        if (end < rest.size() && rest[end] == '\r')
+            text += QLatin1Char(rest[end++]);
+        if (end < rest.size() && rest[end] == '\n')
+            text += QLatin1Char('\n');
+    });
     return text;
 }
 

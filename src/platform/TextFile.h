@@ -50,10 +50,10 @@ QByteArray encode(const QString& text);
 // *error (when given) says why.
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
-// Calls lineFn(begin, end) for each line of a data file's text, a line being
-// ended by CR, CR LF, a lone LF or the end of the text; [begin, end) leaves
-// the line end out.
-template <class LineFn> void forEachLine(const QString& text, LineFn lineFn)
+// Calls lineFn(begin, end) for each line of a data file's text (or bytes), a
+// line being ended by CR, CR LF, a lone LF or the end of the text;
+// [begin, end) leaves the line end out.
+template <class Text, class LineFn> void forEachLine(const Text& text, LineFn lineFn)
 {
     const qsizetype n = text.size();
     qsizetype i = 0;
