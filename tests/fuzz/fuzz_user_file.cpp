@@ -32,6 +32,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const std::vector<UserRecord> records = ParseUserFile(textfile::decode(bytes));
 
+    // Each line is decoded on its own: a record reads the same whatever the
+    // encoding of the lines around it. (A mark at the start of a later line
+    // is a character of it, so such a line is decoded behind one more.)
+    std::vector<UserRecord> alone;
+    textfile::forEachLine(bytes, [&](qsizetype begin, qsizetype end) {
+        const QByteArray line = bytes.mid(begin, end - begin);
+        const QString text = begin == 0 ? textfile::decode(line) : textfile::decode('x' + line).mid(1);
+        for (UserRecord& r : ParseUserFile(text))
+            alone.push_back(std::move(r));
+    });
+    FUZZ_CHECK(alone == records, describe(records, alone));
+
     // As the select and delete operations rewrite the list.
     QString selection;
     for (std::size_t i = 0; i < records.size(); ++i)
