@@ -58,7 +58,12 @@ HistoryBytes ReadHistoryBytes(const DataFolder& data, const QString& stem)
         out.state = HistoryState::Missing;
         return out;
     }
-    out.bytes = info.isFile() && !info.isSymLink() ? textfile::readBytes(path) : std::nullopt;
+    // A file larger than any the program writes is none of its histories.
+    if (info.isFile() && !info.isSymLink()) {
+        textfile::FileRead read = textfile::readFile(path, textfile::kRecordFileLimits);
+        if (read.ok())
+            out.bytes = std::move(read.bytes);
+    }
     out.state = out.bytes ? HistoryState::Kept : HistoryState::Unreadable;
     return out;
 }
@@ -92,12 +97,12 @@ ClassReport ReadClassReport(const DataFolder& data)
     const QString userFile = data.dataFile(QLatin1String(kUserFileName));
     if (!QFileInfo::exists(userFile))
         return report; // no pupil has played here yet
-    const std::optional<QByteArray> bytes = textfile::readBytes(userFile);
-    if (!bytes) {
-        report.error = QStringLiteral("%1 cannot be read").arg(userFile);
+    const textfile::FileRead read = textfile::readFile(userFile, textfile::kUserFileLimits);
+    if (!read.ok()) {
+        report.error = QStringLiteral("%1 cannot be read (%2)").arg(userFile, read.reason);
         return report;
     }
-    for (const UserRecord& user : ParseUserFile(textfile::decode(*bytes))) {
+    for (const UserRecord& user : ParseUserFile(textfile::decode(read.bytes))) {
         PupilRow row;
         row.name = user.name;
         row.stems = user.stems;

@@ -111,6 +111,8 @@ private slots:
         f.put("A2", "not a history\r");
         QDir(f.dir.path()).mkdir("A3");
         f.put("J1", history("30,9,12/06/26", {"30,9,12/06/26"}));
+        f.put("Z1", QByteArray(2 * 1024 * 1024, '7'));
+        f.put("z2", history("40,3,12/07/26", {"40,3,12/07/26"}));
         const auto before = f.snapshot();
 
         const ClassReport r = ReadClassReport(f.data);
@@ -120,16 +122,18 @@ private slots:
         QStringList names;
         for (const PupilRow& p : r.pupils)
             names << p.name;
-        // Each line decoded on its own would make both names right; the whole
-        // file falls back to Windows-1252 today when any line is not UTF-8.
-        QCOMPARE(names.first(), QString("Ann"));
-        QCOMPARE(names.at(2), QString("Bad"));
+        // Each line decoded on its own: Windows-1252 beside UTF-8.
+        QCOMPARE(names, (QStringList{"Ann", "Jos\u00e9", "Bad", "Zo\u00eb"}));
         QCOMPARE(cellText(r.pupils[0].levels[0]), QString("ok|2|80|80@12/05/26|65|50 80"));
         QCOMPARE(r.pupils[0].levels[1].state, HistoryState::Damaged);
         QCOMPARE(r.pupils[0].levels[2].state, HistoryState::Unreadable);
         QCOMPARE(r.pupils[0].levels[3].state, HistoryState::Missing);
         QCOMPARE(cellText(r.pupils[1].levels[0]), QString("ok|1|30|30@12/06/26|30|30"));
         QCOMPARE(r.pupils[2].levels[0].state, HistoryState::NoName);
+        // Far larger than any history the program writes, and a file in
+        // capitals as an old installation names them.
+        QCOMPARE(r.pupils[3].levels[0].state, HistoryState::Unreadable);
+        QCOMPARE(cellText(r.pupils[3].levels[1]), QString("ok|1|40|40@12/07/26|40|40"));
     }
 
     void missingUserListIsAnEmptyClass()
