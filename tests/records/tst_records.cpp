@@ -8,6 +8,7 @@
 #include "forms/Form1.h"
 #include "forms/Form3.h"
 #include "forms/Startfrm.h"
+#include "users/UserTexts.h"
 
 #include <QCryptographicHash>
 #include <QListWidget>
@@ -440,6 +441,29 @@ private slots:
         QCOMPARE(fileBytes(file("M1234567")), "100,1,22/12/2026\r90,2,30/11/2026\r100,1,22/12/2026\r\r\r\n");
         QCOMPARE(dataFiles(), (QStringList{"M-NOTREG", "M1234567", "TTUSE1.DAT", "USERS.DAT"}));
         QVERIFY(fx->prompter.shown.size() == 3);  // the count prompt twice, and "another session?"
+    }
+
+    // A history file name that cannot be used is told at start-up, and not
+    // again at the session, the next start form, the graph or the delete.
+    void unusableHistoryNameIsToldOncePerRun()
+    {
+        QVERIFY(writeBytes(file("users.dat"), "Eve, ../a, ../b, ../c, ../d\r\n"));
+        program->start();
+        const QString warning = QString::fromUtf8(usertext::kUnsafeStems).arg("Eve");
+        QCOMPARE(fx->prompter.texts(), QStringList{warning});
+        playOneRightAnswer(2);
+        anotherSession();
+        trigger(start(), "Graph");
+        QVERIFY(program->graphForm());
+        program->closeGraphForm();
+        flushDeletes();
+        QVERIFY(start());
+        QTest::mouseDClick(label("Label1"), Qt::LeftButton);
+        QVERIFY(clickEntry(0, false));
+        fx->prompter.answers = {Answer::Yes};
+        pressKey(list(), Qt::Key_Delete);
+        QCOMPARE(fileBytes(file("users.dat")), QByteArray());
+        QCOMPARE(fx->prompter.texts().count(warning), 1);
     }
 
     // Where both spellings are there the program's own wins; the other is
