@@ -5,12 +5,12 @@
 
 namespace zefro {
 
-// The program's files live in one folder that stands for c:\zef1\, and the
-// one media file it asks for lives in a folder that stands for a:\.
 // Kinds of the warnings given once per run (DataFolder::firstNotice).
 inline constexpr QStringView kUnsafeStemsNotice = u"unsafe stems";
 inline constexpr QStringView kUnreadableNotice = u"not the program's file";
 
+// The program's files live in one folder that stands for c:\zef1\, and the
+// one media file it asks for lives in a folder that stands for a:\.
 class DataFolder {
 public:
     DataFolder(QString dataRoot, QString mediaRoot);

@@ -28,7 +28,7 @@ struct FileRead {
     enum class Status { Read, Missing, Failed, TooLarge };
     Status status = Status::Missing;
     QByteArray bytes;
-    QString reason; // why, when not read, as "it is ..."
+    QString reason; // why, when it was there but not read
     bool ok() const { return status == Status::Read; }
     bool missing() const { return status == Status::Missing; }
 };

@@ -236,8 +236,6 @@ TopThreeOutcome TopThreePass(const DataFolder& data, int level, const QString& t
         out.saved = false;
         out.tooLarge = true;
         out.error = file.reason;
-        if (carried && candidate)
-            *carried = *candidate;
         return out;
     }
     const std::optional<QByteArray> old = file.ok() ? std::optional(file.bytes) : std::nullopt;
@@ -298,11 +296,10 @@ void TellTopThreeFailure(const Platform& platform, const QString& titleText, int
         platform.prompter.message(TopThreeSaveFailedText(error), titleText, Buttons::Ok, Icon::Exclamation);
         return;
     }
-    const QString name = TopThreeFileName(level);
-    if (platform.data.firstNotice(kUnreadableNotice, name))
-        platform.prompter.message(QStringLiteral("The top three of level %1 could not be read (%2). It was left as it was.")
-                                      .arg(QString::number(level), error),
-                                  titleText, Buttons::Ok, Icon::Exclamation);
+    if (!platform.data.firstNotice(kUnreadableNotice, TopThreeFileName(level)))
+        return;
+    const QString text = QStringLiteral("The top three of level %1 could not be read (%2). It was left as it was.");
+    platform.prompter.message(text.arg(QString::number(level), error), titleText, Buttons::Ok, Icon::Exclamation);
 }
 
 static bool told(const TopThreeOutcome& out, const Platform& platform, const QString& titleText, int level)
