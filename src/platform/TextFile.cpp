@@ -27,12 +27,20 @@ std::optional<QByteArray> readBytes(const QString& path)
     return file.readAll();
 }
 
-// The length of the longest line, its line end left out.
-static qsizetype longestLine(QByteArrayView bytes)
+// Why BYTES are beyond LIMITS in their lines, or empty text.
+static QString linesBeyond(QByteArrayView bytes, const SizeLimits& limits)
 {
     qsizetype longest = 0;
-    forEachLine(bytes, [&](qsizetype begin, qsizetype end) { longest = std::max(longest, end - begin); });
-    return longest;
+    qint64 lines = 0;
+    forEachLine(bytes, [&](qsizetype begin, qsizetype end) {
+        longest = std::max(longest, end - begin);
+        ++lines;
+    });
+    if (longest > limits.lineBytes)
+        return QStringLiteral("a line of it is longer than %1 bytes").arg(limits.lineBytes);
+    if (limits.lines > 0 && lines > limits.lines)
+        return QStringLiteral("it has more than %1 lines").arg(limits.lines);
+    return {};
 }
 
 FileRead readFile(const QString& path, const SizeLimits& limits)
@@ -71,8 +79,8 @@ FileRead readFile(const QString& path, const SizeLimits& limits)
     }
     if (out.bytes.size() > limits.fileBytes)
         return tooLarge(overLimit);
-    if (longestLine(out.bytes) > limits.lineBytes)
-        return tooLarge(QStringLiteral("a line of it is longer than %1 bytes").arg(limits.lineBytes));
+    if (const QString why = linesBeyond(out.bytes, limits); !why.isEmpty())
+        return tooLarge(why);
     out.status = Status::Read;
     return out;
 }

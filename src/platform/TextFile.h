@@ -19,8 +19,11 @@ std::optional<QByteArray> readBytes(const QString& path);
 struct SizeLimits {
     qint64 fileBytes;
     qint64 lineBytes = 4096;
+    qint64 lines = 0; // 0: any number
 };
-inline constexpr SizeLimits kUserFileLimits{4 * 1024 * 1024};
+// 20,000 lines: a list of a school's every pupil, shown in the start form's
+// list at once, which millions of one-letter records would stall.
+inline constexpr SizeLimits kUserFileLimits{4 * 1024 * 1024, 4096, 20000};
 inline constexpr SizeLimits kRecordFileLimits{1024 * 1024}; // a top-three or a history file
 
 // A data file as read: its bytes, or why there are none.

@@ -177,25 +177,31 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("lines"); // the most lines allowed, 0 for any
         using Status = textfile::FileRead::Status;
         const QByteArray line(100, 'x');
-        QTest::newRow("at the size limit") << QByteArray(kMB, '\r') << int(Status::Read) << "";
+        QTest::newRow("at the size limit") << QByteArray(kMB, '\r') << int(Status::Read) << "" << 0;
         QTest::newRow("one byte over") << QByteArray(kMB + 1, '\r') << int(Status::TooLarge)
-                                       << "it is larger than 1 MB, more than any file of this program holds";
-        QTest::newRow("a line at its limit") << line + "\r\n" + line << int(Status::Read) << "";
+                                       << "it is larger than 1 MB, more than any file of this program holds" << 0;
+        QTest::newRow("a line at its limit") << line + "\r\n" + line << int(Status::Read) << "" << 0;
         QTest::newRow("a line one byte over") << line + "\r\n" + line + 'x' << int(Status::TooLarge)
                                               << "a line of it is longer than 100 bytes, more than any file of "
-                                                 "this program holds";
+                                                 "this program holds"
+                                              << 0;
+        QTest::newRow("as many lines as allowed") << QByteArray("a\r").repeated(50) << int(Status::Read) << "" << 50;
+        QTest::newRow("a line more") << QByteArray("a\r").repeated(50) + 'a' << int(Status::TooLarge)
+                                     << "it has more than 50 lines, more than any file of this program holds" << 50;
     }
     void filesBeyondTheLimitsAreNotRead()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(int, state);
         QFETCH(QString, error);
+        QFETCH(int, lines);
         test::TempDataFolder t;
         const QString path = t.folder.dataFile("TTuse1.dat");
         QVERIFY(textfile::writeAtomically(path, bytes));
-        const textfile::FileRead read = textfile::readFile(path, {kMB, 100});
+        const textfile::FileRead read = textfile::readFile(path, {kMB, 100, lines});
         QCOMPARE(int(read.status), state);
         QCOMPARE(read.reason, error);
         QCOMPARE(read.bytes, read.ok() ? bytes : QByteArray());

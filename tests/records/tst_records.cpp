@@ -491,6 +491,8 @@ private slots:
         QTest::newRow("10 MB on one line") << QByteArray(10 * kMB, 'A') << "it is larger than 4 MB";
         QTest::newRow("3 MB on one line") << QByteArray(3 * kMB, 'A') + ",M1,H1,B1,T1\r"
                                           << "a line of it is longer than 4096 bytes";
+        QTest::newRow("2 million one-letter pupils") << QByteArray("a\r").repeated(2 * kMB - 8) + "Z,M1,H1,B1,T1"
+                                                     << "it has more than 20000 lines";
     }
     void hugeUserListIsLeftAlone()
     {
