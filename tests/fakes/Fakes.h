@@ -92,6 +92,8 @@ public:
     QString input(const QString& prompt, const QString& title, const QString& defaultText) override
     {
         shown.push_back({Prompt::Input, prompt, title, defaultText});
+        if (onInput)
+            onInput(shown.back());
         if (replies.empty())
             return defaultText;
         const QString r = replies.front();
@@ -109,8 +111,10 @@ public:
     std::deque<Answer> answers;
     std::deque<QString> replies;
     std::vector<Prompt> shown;
-    // Runs as each message box shows, while it would wait for the user.
+    // Run as each message or input box shows, while it would wait for the
+    // user (a test can move the clock there).
     std::function<void(const Prompt&)> onMessage;
+    std::function<void(const Prompt&)> onInput;
 };
 
 // A data folder (and media folder) of its own, removed after the test.

@@ -388,6 +388,48 @@ private slots:
         QCOMPARE(lastPrompt().icon, Icon::None);
     }
 
+    // The session clock starts once the set-up prompts are answered: the
+    // time a pupil spends typing the count and the bounds (and reading the
+    // level change's warning) is not the session's.
+    void setUpPromptsDoNotCountInTheSessionTime_data()
+    {
+        QTest::addColumn<bool>("fromDrill");
+        QTest::newRow("Run") << false;
+        QTest::newRow("level change on the drill form") << true;
+    }
+    void setUpPromptsDoNotCountInTheSessionTime()
+    {
+        QFETCH(bool, fromDrill);
+        program->start();
+        trigger(program->startForm(), fromDrill ? "LEVEL_1" : "LEVEL_4");
+        if (fromDrill)
+            run("3");
+        fx->clock.setTime(9, 0, 0);
+        int waited = 0;
+        auto typing = [this, &waited](const Prompt&) {
+            fx->clock.advance(25);
+            waited += 25;
+        };
+        fx->prompter.onMessage = typing;
+        fx->prompter.onInput = typing;
+        fx->prompter.replies = {"5", "9", "-9"};
+        // Level 4 between -9 and 9: 6 and 4, the sum 10 on A.
+        fx->random.push({0.5f, 0.5f, 0.5f, 0.8f, 0.7f, pick(0, 2), pick(0, 2), pick(0, 2), pick(0, 2), pick(0, 4)});
+        trigger(fromDrill ? static_cast<QObject*>(program->drillForm()) : program->startForm(),
+                fromDrill ? "LEVEL_4" : "Run");
+        QCOMPARE(waited, fromDrill ? 4 * 25 : 3 * 25);
+        QCOMPARE(fx->prompter.replies.size(), std::size_t(0));
+        QCOMPARE(program->session().startTime, (9 * 3600 + waited) / 86400.0);
+        Form1* drill = program->drillForm();
+        QVERIFY(drill);
+        QTest::mouseClick(child<forms::SSCommand>(drill, "TIM"), Qt::LeftButton);
+        QCOMPARE(child<forms::SSCommand>(drill, "TIM")->caption(), QString("00:00:00"));
+        fx->clock.advance(7);
+        QTest::mouseClick(child<forms::SSCommand>(drill, "TIM"), Qt::LeftButton);
+        QCOMPARE(child<forms::SSCommand>(drill, "TIM")->caption(), QString("00:00:07"));
+        QCOMPARE(fx->random.overruns, 0);
+    }
+
     void runAtLevelFourAsksTheBoundsOnce()
     {
         program->start();

@@ -142,11 +142,11 @@ private slots:
         for (int i = 0; i < zeros.size(); ++i)
             QCOMPARE(notes[firstSweepStart + i], (Note{zeros[i], 0}));
         QVERIFY(notes[firstSweepStart + zeros.size()].duration > 0);
-        const int at = int(dev.ops.indexOf("note 40 0"));
-        QVERIFY(at > 0);
-        QCOMPARE(dev.ops.mid(at, 3), (QStringList{"note 40 0", "start", "wait"}));
-        const int zeroCount = int(std::count_if(notes.begin(), notes.end(), [](const Note& n) { return n.duration == 0; }));
-        QVERIFY(zeroCount >= zeros.size());
+        // Every one of them, not only the first, is started and waited for
+        // on its own.
+        for (qsizetype at = 0; at < dev.ops.size(); ++at)
+            if (dev.ops[at].startsWith("note ") && dev.ops[at].endsWith(" 0"))
+                QCOMPARE(dev.ops.mid(at + 1, 2), (QStringList{"start", "wait"}));
     }
 
     void wrongAnswerIsTwoPassesOfThreeNotes()
@@ -237,6 +237,57 @@ private slots:
         QCOMPARE(random.reseeds, 1);
         QCOMPARE(random.taken, 1);
         QVERIFY(played(dev) == Notes(FixedTune(x)));
+    }
+
+    // Every draw value to its tune: each index of the table at the draw that
+    // gives it, and the draws on either side of each boundary of r x 35
+    // rounded (no float draw gives an exact half). The chords and the sweeps are told apart by
+    // their draws: lowest draws give four chords of 150 Hz, or four sweeps
+    // from 10 Hz up to 110 and back.
+    void everyDrawPlaysItsTune_data()
+    {
+        QTest::addColumn<float>("r");
+        QTest::addColumn<int>("x");  // 0..9 the fixed tunes, 10 the chords, 26 the sweeps
+        for (int i = 0; i <= 35; ++i)
+            QTest::addRow("index %d", i) << i / 35.0f << (i <= 9 ? i : i <= 25 ? 10 : 26);
+        const struct {
+            const char* name;
+            float r;
+            int x;
+        } edges[] = {
+            {"below 0.5: chime", 0.499f / 35, 0},    {"above 0.5: high warble", 0.501f / 35, 1},
+            {"below 9.5: climb", 9.499f / 35, 9},    {"above 9.5: chords", 9.501f / 35, 10},
+            {"below 25.5: chords", 25.499f / 35, 10}, {"above 25.5: sweeps", 25.501f / 35, 26},
+            {"the top draw: sweeps", kTop, 26},
+        };
+        for (const auto& e : edges)
+            QTest::newRow(e.name) << e.r << e.x;
+    }
+    void everyDrawPlaysItsTune()
+    {
+        QFETCH(float, r);
+        QFETCH(int, x);
+        ScriptedRandom random{r};
+        for (int i = 0; i < 32; ++i)
+            random.push(0.0f);
+        RecordingToneDevice dev;
+        PlayRewardTune(dev, random);
+        std::vector<Note> expected;
+        if (x <= 9) {
+            expected = Notes(FixedTune(x));
+        } else if (x == 10) {
+            for (int pass = 0; pass < 4; ++pass)
+                expected.insert(expected.end(), {{150, 100}, {150, 100}, {150, 150}, {800, 250}});
+        } else {
+            std::vector<Note> pass = Sweep(10, 110, 2);
+            const std::vector<Note> down = Sweep(110, 10, -2);
+            pass.insert(pass.end(), down.begin(), down.end());
+            for (int i = 0; i < 4; ++i)
+                expected.insert(expected.end(), pass.begin(), pass.end());
+        }
+        QVERIFY(played(dev) == expected);
+        QCOMPARE(random.taken, 1 + (x <= 9 ? 0 : x == 10 ? 12 : 32));
+        QCOMPARE(random.overruns, 0);
     }
 
     void chordsReseedEachPass()
