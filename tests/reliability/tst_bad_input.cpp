@@ -3,9 +3,11 @@
 #include "drill/Session.h"
 #include "drill/SessionSetup.h"
 #include "fakes/Fakes.h"
+#include "forms/Form3.h"
 #include "platform/RandomSource.h"
 #include "platform/TextFile.h"
 #include "results/Certificate.h"
+#include "shell/Program.h"
 #include "users/FakeUsersView.h"
 #include "users/UserOperations.h"
 #include "users/UserTexts.h"
@@ -180,8 +182,9 @@ private slots:
         QCOMPARE(QDir(fx.data.dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList({"data"}));
     }
 
-    // F2: the name goes on the printout as typed; Cancel or nothing typed
-    // prints nothing.
+    // F2 on the certificate: the name goes on the printout as typed (the
+    // records keep the pupil's own); Cancel or nothing typed prints nothing
+    // and asks nothing more.
     void certificateNamePrompt_data()
     {
         QTest::addColumn<QString>("reply");
@@ -191,16 +194,34 @@ private slots:
     void certificateNamePrompt()
     {
         QFETCH(QString, reply);
-        FakePrompter p;
-        p.replies = {reply};
-        const QString name = AskCertificateName(p);
-        QCOMPARE(name, reply);
-        QCOMPARE(name.isEmpty(), reply.isEmpty());
-        QCOMPARE(p.shown.size(), std::size_t(1));
-        QCOMPARE(p.shown[0].title, kCertificateNameTitle);
-        QCOMPARE(p.shown[0].defaultText, QString());
+        FakePlatform fx;
+        Program program(fx.platform());
+        program.user() = CurrentUser{"Ann", {"M-ann", "H-ann", "B-ann", "T-ann"}};
+        program.session().level = 1;
+        program.session().questionTotal = program.session().questionCount = 2;
+        program.session().score = 1;
+        fx.random.push({0.2f, 0.4f, 0.6f});
+        Form3* cert = program.openCertificateForm();
+        QVERIFY(cert);
+        const QString history = fx.data.file("M-ann");
+        const QByteArray recorded = *textfile::readBytes(history);
+
+        fx.prompter.replies = {reply};
+        fx.prompter.answers = {Answer::No};
+        program.NamedPrint(*cert);
+        QVERIFY(fx.prompter.shown.size() >= 1);
+        QCOMPARE(fx.prompter.shown[0].kind, Prompt::Input);
+        QCOMPARE(fx.prompter.shown[0].title, kCertificateNameTitle);
+        QCOMPARE(fx.prompter.shown[0].defaultText, QString());
+        const bool printed = !reply.isEmpty();
+        QCOMPARE(fx.printer.printed.size(), std::size_t(printed ? 1 : 0));
+        QCOMPARE(cert->Panel3D7->caption(), printed ? reply : QString("Ann"));
+        QCOMPARE(fx.prompter.shown.size(), std::size_t(printed ? 2 : 1));
+        QCOMPARE(program.hasEnded(), printed);
+        QCOMPARE(program.user().currentUserName, QString("Ann"));
+        QCOMPARE(*textfile::readBytes(history), recorded);
     }
 };
 
-QTEST_GUILESS_MAIN(TestBadInput)
+QTEST_MAIN(TestBadInput)
 #include "tst_bad_input.moc"
