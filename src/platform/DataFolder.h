@@ -47,10 +47,17 @@ public:
     // every pass over the file. Copies of this folder share what was told.
     bool firstNotice(QStringView kind, const QString& file) const;
 
+    // How long a rewrite waits for another copy's lock on the folder before
+    // it gives up: another copy holds it for milliseconds.
+    static constexpr int kLockWaitMs = 10000;
+    int lockWaitMs() const { return lockWaitMs_; }
+    void setLockWaitMs(int ms) { lockWaitMs_ = ms; }
+
 private:
     QString dataRoot_;
     QString mediaRoot_;
     std::shared_ptr<QSet<QString>> told_ = std::make_shared<QSet<QString>>();
+    int lockWaitMs_ = kLockWaitMs;
 };
 
 } // namespace zefro

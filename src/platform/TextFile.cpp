@@ -179,9 +179,8 @@ DataLock::DataLock(const DataFolder& folder)
         return;
     QElapsedTimer waited;
     waited.start();
-    // Another copy holds it for milliseconds; give up after ten seconds.
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || waited.elapsed() > 10000) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || waited.elapsed() > folder.lockWaitMs()) {
             ::close(fd);
             return;
         }

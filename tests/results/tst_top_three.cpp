@@ -4,10 +4,15 @@
 #include "results/TopThree.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <optional>
+#include <thread>
 #include <sys/resource.h>
 
 using namespace zefro;
@@ -300,6 +305,7 @@ private slots:
     void lockHeldElsewhereWritesNothing()
     {
         FakePlatform fx;
+        fx.data.folder.setLockWaitMs(300);
         const QString path = fx.data.file("TTuse1.dat");
         QDir().mkpath(fx.data.folder.dataRoot());
         const QByteArray stored = rows({"Cy,90,2.5,d1", "Di,80,4,d2", "Ed,70,4,d3"});
@@ -307,10 +313,39 @@ private slots:
         const DataLock other(fx.data.folder);
         QVERIFY(other.isLocked());
         PendingResult pending{85, 3.0f, kToday};
+        QElapsedTimer waited;
+        waited.start();
         QVERIFY(!UpdateTopThree(fx.platform(), "ZEFRO #1", 1, "Ann", pending));
+        QVERIFY2(waited.elapsed() >= 300, qPrintable(QString::number(waited.elapsed())));
         QCOMPARE(fileBytes(path), stored);
         QCOMPARE(fx.prompter.shown.size(), std::size_t(1));
         QCOMPARE(fx.prompter.shown[0].title, QString("ZEFRO #1"));
+    }
+
+    // A lock let go while the update waits for it is taken: the update goes
+    // through as if nothing had held it.
+    void lockLetGoDuringTheWaitIsTaken()
+    {
+        FakePlatform fx;
+        const QString path = fx.data.file("TTuse1.dat");
+        QDir().mkpath(fx.data.folder.dataRoot());
+        writeFile(path, rows({"Cy,90,2.5,d1", "Di,80,4,d2", "Ed,70,4,d3"}));
+        std::optional<DataLock> other(std::in_place, fx.data.folder);
+        QVERIFY(other->isLocked());
+        std::atomic<bool> released = false;
+        std::thread holder([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            other.reset();
+            released = true;
+        });
+        PendingResult pending{85, 3.0f, kToday};
+        const bool saved = UpdateTopThree(fx.platform(), "ZEFRO #1", 1, "Ann", pending);
+        const bool waitedForIt = released;
+        holder.join();
+        QVERIFY(waitedForIt);
+        QVERIFY(saved);
+        QCOMPARE(fileBytes(path), rows({"Cy,90,2.5,d1", "Ann,85,3,22/12/2026", "Di,80,4,d2"}));
+        QVERIFY(fx.prompter.shown.empty());
     }
 };
 
