@@ -27,8 +27,11 @@ private slots:
     {
         const int kills = qEnvironmentVariableIntValue("ZEFRO_CRASH_KILLS") > 0
                               ? qEnvironmentVariableIntValue("ZEFRO_CRASH_KILLS") : 300;
-        const quint32 seed = QRandomGenerator::global()->generate();
-        qInfo("seed %u", seed);
+        // ZEFRO_CRASH_SEED=N replays a run's kill moments (the seed it printed).
+        bool given = false;
+        const quint32 chosen = qEnvironmentVariable("ZEFRO_CRASH_SEED").toUInt(&given);
+        const quint32 seed = given ? chosen : QRandomGenerator::global()->generate();
+        qInfo("seed %u%s; ZEFRO_CRASH_SEED=%u replays it", seed, given ? " (given)" : "", seed);
         QRandomGenerator rng(seed);
 
         QTemporaryDir tmp;
