@@ -1,13 +1,17 @@
-// The real media player with the backend that is installed: whatever it
-// cannot play is dropped quietly and quickly, and nothing waits for ever.
+// The real media player, under GStreamer (what the program uses) and again
+// under FFmpeg: whatever it cannot play is dropped quietly and quickly,
+// nothing waits for ever, and what it can play is heard to its end.
 #include "platform/sound/QtMediaPlayer.h"
 #include "shell/core/Sound.h"
+#include "Analysis.h"
+#include "SinkRecorder.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace zefro;
 
@@ -77,24 +81,46 @@ private slots:
         QVERIFY(!player.open(QString()));
     }
 
-    // Where the backend can play a WAV (not the bare GStreamer install: no
-    // decoder there), the play waits for the end and no longer.
+    // A WAV file plays to its end and no longer, and its sound reaches the
+    // sink: 0.6 s of 440 Hz in the recording of the sink's monitor.
     void playsToTheEnd()
     {
+        QVERIFY2(qEnvironmentVariableIsSet("PULSE_SERVER"), "run me through tests/tools/with_pulse.sh");
         const QString wav = dir.filePath("tone.wav");
         QCOMPARE(QProcess::execute("sox", {"-n", "-r", "44100", "-c", "1", "-b", "16", wav, "synth", "0.6",
                                            "sine", "440", "vol", "0.3"}),
                  0);
+        test::SinkRecorder rec(dir.filePath("tone.raw"));
+        QVERIFY(rec.waitRecording());
         QtMediaPlayer player(3000, 3000);
-        if (!player.open(wav))
-            QSKIP("this media backend cannot play a WAV file");
+        QVERIFY2(player.open(wav), "the media backend could not load a WAV file");
         QElapsedTimer t;
         t.start();
         player.playToEnd(wav);
         const qint64 ms = t.elapsed();
         player.close(wav);
+        QVERIFY2(rec.waitSilenceAfterSound(), "nothing was heard, or the sound never ended");
+        const std::vector<qint16> samples = rec.stop();
         qInfo("0.6 s file played in %lld ms", ms);
         QVERIFY2(ms >= 500 && ms < 3000, qPrintable(QString::number(ms)));
+
+        std::size_t first = 0;
+        while (first < samples.size() && std::abs(samples[first]) < test::kSilence)
+            ++first;
+        std::size_t last = samples.size();
+        while (last > first && std::abs(samples[last - 1]) < test::kSilence)
+            --last;
+        const double heard = double(last - first) / test::kRecordRate;
+        qInfo("heard %.3f s", heard);
+        // Both backends report the end while the sink still holds the last
+        // few tens of milliseconds, and the stop that follows cuts them
+        // (GStreamer about 25 ms, FFmpeg about 60 ms): the bound allows that.
+        QVERIFY2(heard > 0.5 && heard < 0.65, qPrintable(QString::number(heard)));
+        QCOMPARE(test::dominantFrequency(samples, first + 2205, 22050, 400, 480), 440);
+        const auto loudest = std::max_element(samples.begin(), samples.end(),
+                                              [](qint16 a, qint16 b) { return std::abs(a) < std::abs(b); });
+        // FFmpeg's mono comes back 3 dB down (spread over two channels).
+        QVERIFY2(std::abs(*loudest) > 0.3 * 32767 * 0.6, qPrintable(QString::number(*loudest)));
     }
 
 private:

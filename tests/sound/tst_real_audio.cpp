@@ -5,6 +5,7 @@
 #include "platform/sound/QtToneDevice.h"
 #include "shell/core/Sound.h"
 #include "shell/core/Tunes.h"
+#include "SinkRecorder.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,10 +17,10 @@
 #include <cstdlib>
 
 using namespace zefro;
+using zefro::test::kSilence;
+using zefro::test::SinkRecorder;
 
 namespace {
-
-constexpr int kSilence = 40;  // below this a recorded sample counts as silent
 
 tone::NoteList noteList(const TonePass& pass)
 {
@@ -28,42 +29,6 @@ tone::NoteList noteList(const TonePass& pass)
         out.emplace_back(n.frequency, n.duration);
     return out;
 }
-
-// Records the sink's monitor into a file for as long as it runs.
-class Recorder {
-public:
-    explicit Recorder(const QString& file) : file_(file)
-    {
-        parec_.setStandardOutputFile(file);
-        parec_.start("parec", {"--latency-msec=10", "-d", "zsink.monitor", "--rate=44100", "--channels=1",
-                               "--format=s16le", "--raw"});
-    }
-    bool waitRecording()
-    {
-        if (!parec_.waitForStarted(5000))
-            return false;
-        QElapsedTimer t;
-        t.start();
-        while (QFile(file_).size() < 4410 && t.elapsed() < 5000)
-            QTest::qWait(5);
-        return QFile(file_).size() >= 4410;
-    }
-    std::vector<qint16> stop()
-    {
-        parec_.terminate();
-        parec_.waitForFinished(5000);
-        QFile f(file_);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray bytes = f.readAll();
-        std::vector<qint16> out(bytes.size() / 2);
-        std::memcpy(out.data(), bytes.constData(), out.size() * 2);
-        return out;
-    }
-
-private:
-    QString file_;
-    QProcess parec_;
-};
 
 std::size_t firstLoud(const std::vector<qint16>& s, std::size_t from)
 {
@@ -114,7 +79,7 @@ private slots:
     {
         QFETCH(int, x);
         const Tune tune = FixedTune(x);
-        Recorder rec(dir.filePath(QStringLiteral("tune%1.raw").arg(x)));
+        SinkRecorder rec(dir.filePath(QStringLiteral("tune%1.raw").arg(x)));
         QVERIFY(rec.waitRecording());
 
         QtToneDevice device;
@@ -122,7 +87,7 @@ private slots:
         wall.start();
         PlayTune(device, tune);
         const qint64 ms = wall.elapsed();
-        QTest::qWait(300);
+        QVERIFY2(rec.waitSilenceAfterSound(), "the sink never went quiet after the sound");
         const std::vector<qint16> samples = rec.stop();
 
         const int nominal = TotalDuration(tune);
@@ -160,14 +125,14 @@ private slots:
 
     void buzzPlays()
     {
-        Recorder rec(dir.filePath("buzz.raw"));
+        SinkRecorder rec(dir.filePath("buzz.raw"));
         QVERIFY(rec.waitRecording());
         QtToneDevice device;
         QElapsedTimer wall;
         wall.start();
         WrongAnswerSound(device);
         const qint64 ms = wall.elapsed();
-        QTest::qWait(300);
+        QVERIFY2(rec.waitSilenceAfterSound(), "the sink never went quiet after the sound");
         const std::vector<qint16> samples = rec.stop();
         qInfo("buzz: %lld ms for 680 ms nominal", ms);
         QVERIFY(ms >= 680 && ms <= 680 + 300);
@@ -189,7 +154,7 @@ private slots:
     void tunesAfterAPause()
     {
         QFETCH(int, pauseMs);
-        Recorder rec(dir.filePath(QStringLiteral("pause%1.raw").arg(pauseMs)));
+        SinkRecorder rec(dir.filePath(QStringLiteral("pause%1.raw").arg(pauseMs)));
         QVERIFY(rec.waitRecording());
         QtToneDevice device;
         PlayTune(device, ChimeTune());
@@ -198,7 +163,7 @@ private slots:
         wall.start();
         PlayTune(device, ChimeTune());
         const qint64 ms = wall.elapsed();
-        QTest::qWait(300);
+        QVERIFY2(rec.waitSilenceAfterSound(), "the sink never went quiet after the sound");
         const std::vector<qint16> samples = rec.stop();
         const int nominal = TotalDuration(ChimeTune());
         qInfo("second chime after %d ms: %lld ms for %d ms nominal", pauseMs, ms, nominal);
