@@ -40,9 +40,10 @@ private slots:
             QVERIFY(t >= 0 && t < 1);
             const double s = secondsOf(t);
             QVERIFY2(std::abs(s - std::round(s)) < 1e-6, qPrintable(QString::number(s, 'f', 6)));
-            QVERIFY2(s >= before.msecsSinceStartOfDay() / 1000 && s <= after.msecsSinceStartOfDay() / 1000,
+            const long long whole = std::llround(s);
+            QVERIFY2(whole >= before.msecsSinceStartOfDay() / 1000 && whole <= after.msecsSinceStartOfDay() / 1000,
                      qPrintable(QStringLiteral("%1 s read between %2 and %3")
-                                    .arg(s)
+                                    .arg(whole)
                                     .arg(before.toString("hh:mm:ss.zzz"), after.toString("hh:mm:ss.zzz"))));
             QTest::qWait(3);
         }

@@ -4,6 +4,8 @@
 #include "shell/core/Tunes.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zefro;
@@ -11,6 +13,9 @@ using namespace zefro;
 class TestNoAudioServer : public QObject {
     Q_OBJECT
 private slots:
+    // A server that cannot be reached, whatever the machine or the user runs.
+    void initTestCase() { qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(dir.path()) + "/no-such-server"); }
+
     void tunesReturnAtOnce()
     {
         QtToneDevice device;
@@ -22,6 +27,9 @@ private slots:
         PlayTune(device, FixedTune(1));
         QVERIFY2(t.elapsed() < 200, qPrintable(QString::number(t.elapsed())));
     }
+
+private:
+    QTemporaryDir dir;
 };
 
 QTEST_GUILESS_MAIN(TestNoAudioServer)

@@ -8,5 +8,6 @@ xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; rm -rf "$fifo_dir"' EXIT
 read -r -t 20 display <"$fifo_dir/fd"
 export DISPLAY=":$display"
-unset QT_QPA_PLATFORM
+# X11 it is, whatever session the caller runs in.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
 "$@"
