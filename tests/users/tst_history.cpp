@@ -304,7 +304,8 @@ private slots:
         QTest::addColumn<QString>("stem");
         QTest::addColumn<QString>("decoy");
         QTest::newRow("up and out") << "../outside" << "../outside";
-        QTest::newRow("absolute") << "/tmp/zefro-history-probe" << "";
+        // An absolute path beside the data folder, in the test's own folder.
+        QTest::newRow("absolute") << "<absolute>" << "";
         QTest::newRow("the user list") << "users.dat" << "users.dat";
         QTest::newRow("a top-three file") << "ttuse2.DAT" << "TTuse2.dat";
         QTest::newRow("empty") << "" << "";
@@ -315,6 +316,9 @@ private slots:
         QFETCH(QString, decoy);
         HistoryRig r;
         QVERIFY(QDir().mkpath(r.fx.data.folder.dataRoot()));
+        const QString outside = r.fx.data.dir.filePath("history-probe");
+        if (stem == "<absolute>")
+            stem = outside;
         const QString decoyPath = r.fx.data.folder.dataRoot() + '/' + decoy;
         if (!decoy.isEmpty())
             QVERIFY(textfile::writeAtomically(decoyPath, "keep"));
@@ -326,7 +330,7 @@ private slots:
         QCOMPARE(r.session.historyPath, QString());
         if (!decoy.isEmpty())
             QCOMPARE(bytesOf(decoyPath), QByteArray("keep"));
-        QVERIFY(!QFile::exists("/tmp/zefro-history-probe"));
+        QVERIFY(!QFile::exists(outside));
         const QStringList left = QDir(r.fx.data.folder.dataRoot()).entryList(QDir::Files | QDir::Hidden);
         QCOMPARE(left, decoy.isEmpty() || decoy.startsWith("..") ? QStringList{} : QStringList{decoy});
         // The session still stands for the top three.
