@@ -166,8 +166,9 @@ private slots:
         qputenv("LOCPATH", dir.path().toLocal8Bit());
         const char* saved = setlocale(LC_NUMERIC, nullptr);
         const std::string keep = saved ? saved : "C";
-        if (!setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-            QSKIP("no comma locale could be made here");
+        // The test packages bring localedef and its sources (locales): a
+        // failure here is a broken set-up, not a reason to pass unchecked.
+        QVERIFY2(setlocale(LC_NUMERIC, "de_DE.UTF-8"), "localedef could not make a comma locale");
         char probe[16];
         std::snprintf(probe, sizeof probe, "%.1f", 2.5);
         QCOMPARE(QByteArray(probe), QByteArray("2,5")); // the trap is really set
