@@ -2,6 +2,7 @@
 #include "forms/Accessibility.h"
 #include "forms/FormKit.h"
 #include "platform/qt/RealPlatform.h"
+#include "platform/qt/SessionBus.h"
 #include "shell/Program.h"
 #include "shell/core/HelpFiles.h"
 
@@ -189,6 +190,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "zefro1: %s\n", qPrintable(problem));
         return 2;
     }
+    zefro::goWithoutStartedSessionBus();
     std::thread fontConfig(loadFontConfiguration);
     // The windows keep their menu bars in place (a global menu elsewhere on
     // the desktop would change their client areas); saying so before any is

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -290,6 +291,26 @@ void Form::showEvent(QShowEvent* event)
         centreOnScreen();
 }
 
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Fixed windows cannot be minimised; a window manager that draws a
+    // minimise button anyway (ignoring the hints) would leave the pupil with
+    // the blank backdrop and no way back. They come straight back.
+    if (event->type() == QEvent::WindowStateChange && frame_ != Frame::Sizable && isMinimized() && !closing_) {
+        QTimer::singleShot(0, this, [this] {
+            if (!isMinimized() || closing_)
+                return;
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            if (frame_ == Frame::Fixed) {
+                raise();
+                activateWindow();
+            }
+        });
+    }
+}
+
 void Form::closeByProgram()
 {
     if (closing_)
@@ -302,9 +323,16 @@ void Form::closeByProgram()
 
 void Form::closeEvent(QCloseEvent* event)
 {
-    // Fixed windows are left only through their own buttons and menus.
+    // Fixed windows are left only through their own buttons and menus. A
+    // window manager may still offer a close box: the refusal is heard, and
+    // the window comes to the front, so that it does not look hung.
     if (!closing_ && frame_ != Frame::Sizable) {
         event->ignore();
+        if (event->spontaneous()) {
+            QApplication::beep();
+            raise();
+            activateWindow();
+        }
         return;
     }
     event->accept();

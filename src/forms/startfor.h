@@ -20,14 +20,27 @@ public:
     bool filledByServer() const { return filledByServer_; }
     // Paints the backdrop once `window` has painted, if it is still waiting.
     void paintAfter(QWidget* window);
+    // True where the backdrop is the parent of every other window (Wayland:
+    // see keepOthersAbove).
+    bool keepsOthersAbove() const { return keepsOthersAbove_; }
+
+signals:
+    // A click on the backdrop, or the window system giving it the focus:
+    // the pupil has lost the form in front.
+    void wantsFormInFront();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     QPaintEngine* paintEngine() const override;
 
 private:
     bool fillByServer();
+    void keepOffTaskbars();
     void releasePaint();
+    void keepOthersAbove();
+    bool keepsOthersAbove_ = false;
     bool filledByServer_ = false;
     bool held_ = false;
     QPointer<QWidget> heldFor_;

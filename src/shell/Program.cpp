@@ -80,6 +80,21 @@ static void bringForward(QWidget* w)
     w->activateWindow();
 }
 
+void Program::bringFormsForward()
+{
+    // Stacked as they were opened: the graph form and the about box over the
+    // start form; the last one raised takes the focus.
+    QWidget* last = nullptr;
+    for (QWidget* form : std::initializer_list<QWidget*>{startForm_, drillForm_, certificateForm_, graphForm_, aboutBox_}) {
+        if (form && form->isVisible()) {
+            form->raise();
+            last = form;
+        }
+    }
+    if (last)
+        last->activateWindow();
+}
+
 startfor* Program::openBackdrop()
 {
     if (ended_)
@@ -87,6 +102,7 @@ startfor* Program::openBackdrop()
     // Already open, it stays where it is: behind everything.
     if (!backdrop_) {
         track(new startfor(), backdrop_);
+        connect(backdrop_, &startfor::wantsFormInFront, this, &Program::bringFormsForward);
         backdrop_->showCoveringScreen();
     }
     return backdrop_;

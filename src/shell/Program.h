@@ -91,6 +91,10 @@ public:
     ChoiceFeedback answerChoice(int k) override;
     bool advanceQuestion() override;
 
+    // The open forms raised over the backdrop, the top one with the focus:
+    // for a click on the backdrop, or the focus given to it.
+    void bringFormsForward();
+
     // Ends the program at once: every window goes, nothing more is written.
     void endProgram();
     bool hasEnded() const { return ended_; }

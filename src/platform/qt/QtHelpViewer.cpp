@@ -4,6 +4,7 @@
 
 #include "platform/TextFile.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -339,6 +340,11 @@ HelpWindow::HelpWindow(QString programTitle, QWidget* parent)
     connect(forwardKey, &QShortcut::activated, browser_, &QTextBrowser::forward);
     auto* homeKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(homeKey, &QShortcut::activated, home_, &QToolButton::click);
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* closeKey = new QShortcut(key, this);
+        closeKey->setObjectName(key == QKeySequence(Qt::Key_Escape) ? QStringLiteral("Esc") : QStringLiteral("CtrlW"));
+        connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+    }
 }
 
 QString HelpWindow::currentTopic() const { return browser_->topicIdOf(browser_->source()); }
@@ -378,10 +384,9 @@ void HelpWindow::open(const QString& file, const QString& keyword)
             browser_->clearHistory();
     }
 
-    if (!placed_) {
-        placeBesideForms();
-        placed_ = true;
-    }
+    // Placed anew each time it opens from closed, beside the window that asks.
+    if (!isVisible())
+        placeBeside(QApplication::activeWindow());
     if (isMinimized())
         showNormal();
     else
@@ -522,25 +527,46 @@ void HelpWindow::sourceChanged(const QUrl& url)
     setWindowTitle(row >= 0 && !doc_.topics()[row].title.isEmpty() ? doc_.topics()[row].title + " - " + base : base);
 }
 
-// Beside the forms, which sit in the middle of the screen: against its right edge.
-void HelpWindow::placeBesideForms()
+// Beside the form that asked, where there is room to read in; else over its
+// left part, the sum, so that the answers and the buttons on its right stay
+// in sight; always inside the screen's free area, frame included. Where the
+// compositor places windows (Wayland) only the size counts.
+void HelpWindow::placeBeside(const QWidget* form)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    QSize size(820, 640);
+    if (form == this || (form && form->window() == this))
+        form = nullptr;
+    const QScreen* screen = form && form->screen() ? form->screen() : QGuiApplication::primaryScreen();
     if (!screen) {
-        resize(size);
+        resize(820, 640);
         return;
     }
-    // The program's windows are about 640 px wide and centred: take the
-    // room to their right where there is enough to read in, so the sums stay
-    // in sight; on a small screen overlap as little as a readable width lets.
     const QRect avail = screen->availableGeometry();
-    constexpr int kFormWidth = 640, kMargin = 8, kReadable = 520;
-    const int besideForms = (avail.width() - kFormWidth) / 2 - 2 * kMargin;
-    size.setWidth(std::clamp(besideForms, kReadable, size.width()));
-    size = size.boundedTo(avail.size() - QSize(2 * kMargin, 2 * kMargin));
-    resize(size);
-    move(avail.right() - size.width() - kMargin, avail.top() + (avail.height() - size.height()) / 2);
+    // The frame is not known before the first show: the asking form's, which
+    // the same window manager drew.
+    const QSize frame = isVisible() || !form ? frameGeometry().size() - size()
+                                             : form->frameGeometry().size() - form->size();
+    constexpr int kMargin = 8, kReadable = 520, kNarrowest = 360;
+    // Where the drill form's choice buttons start, from the left of its client area.
+    constexpr int kAnswersLeft = 4800 / 15;
+    const QSize design(820, 640);
+    const QRect asker = form ? form->frameGeometry()
+                             : QRect(avail.center() - QPoint(320, 240), QSize(640, 480));
+    const int right = avail.right() - asker.right() - 2 * kMargin;
+    const int left = asker.left() - avail.left() - 2 * kMargin;
+    const int height = std::min(design.height() + frame.height(), avail.height() - 2 * kMargin);
+    const int top = avail.top() + (avail.height() - height) / 2;
+    QRect outer;
+    if (std::max(right, left) >= kReadable) {
+        const int width = std::min(design.width() + frame.width(), std::max(right, left));
+        outer = right >= left ? QRect(asker.right() + 1 + kMargin, top, width, height)
+                              : QRect(asker.left() - kMargin - width, top, width, height);
+    } else {
+        const int answers = form ? form->mapToGlobal(QPoint(kAnswersLeft, 0)).x() - kMargin : asker.center().x();
+        const int width = std::clamp(answers - avail.left() - kMargin, kNarrowest, design.width() + frame.width());
+        outer = QRect(avail.left() + kMargin, top, std::min(width, avail.width() - 2 * kMargin), height);
+    }
+    resize(outer.size() - frame);
+    move(outer.topLeft());
 }
 
 // ---------------------------------------------------------------- adapter

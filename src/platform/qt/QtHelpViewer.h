@@ -94,7 +94,7 @@ private:
     void goToTopic(int index, const QString& anchor = {});
     void followLink(const QUrl& url);
     void sourceChanged(const QUrl& url);
-    void placeBesideForms();
+    void placeBeside(const QWidget* form);
 
     QString programTitle_;
     HelpBrowser* browser_;
@@ -110,7 +110,6 @@ private:
     qint64 fileSize_ = -1;
     qint64 fileTime_ = -1;
     int generation_ = 0;
-    bool placed_ = false;
 };
 
 class QtHelpViewer final : public HelpViewer {

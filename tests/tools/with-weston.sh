@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs a command as a client of a private Wayland compositor: weston drawing
+# into a private Xvfb server (its X11 backend gives the compositor a seat, so
+# xdotool's keys and clicks on DISPLAY reach the focused Wayland window, and
+# `import -window root` shows what weston composed). WAYLAND_DISPLAY names
+# weston's socket in a private XDG_RUNTIME_DIR; both servers are stopped
+# afterwards. SIZE=WIDTHxHEIGHT sets the screen (1024x768).
+set -euo pipefail
+size="${SIZE:-1024x768}"
+run=$(mktemp -d)
+chmod 700 "$run"
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done; rm -rf "$run"' EXIT
+mkfifo "$run/fd"
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$run/fd" >/dev/null 2>&1 &
+pids=("$!")
+read -r -t 20 display <"$run/fd"
+export DISPLAY=":$display" XDG_RUNTIME_DIR="$run"
+# No on-screen keyboard popping up over the windows under test.
+printf '[core]\nidle-time=0\n[input-method]\npath=/bin/true\n' >"$run/weston.ini"
+weston --backend=x11-backend.so --use-pixman --width="${size%x*}" --height="${size#*x}" \
+  --socket=wayland-test --config="$run/weston.ini" >"$run/weston.log" 2>&1 &
+pids=("$!" "${pids[@]}")
+for _ in $(seq 200); do
+  [ -S "$run/wayland-test" ] && break
+  kill -0 "${pids[0]}" 2>/dev/null || { cat "$run/weston.log" >&2; exit 1; }
+  sleep 0.05
+done
+[ -S "$run/wayland-test" ] || { echo "weston did not start" >&2; cat "$run/weston.log" >&2; exit 1; }
+# The pointer over weston's window, so that its keys go there.
+xdotool mousemove 5 "$(( ${size#*x} - 5 ))"
+export WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland
+"$@"
