@@ -92,7 +92,8 @@ private slots:
             return !live.help.window()->isVisible() && hasKeys(p.startForm()) && onScreen(kStartBack);
         });
         ZEFRO_RUN_SCRIPT(s);
-        QCOMPARE(p.session.score, 0);  // a new session's start
+        QVERIFY(!p.drillForm() && !p.certificateForm());
+        QCOMPARE(p.session.questionTotal, 2);
         p.endProgram();
     }
 };
