@@ -99,9 +99,9 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
+    void restoreIfMinimized();
     Frame frame_;
     QSize clientSize_;
     QVBoxLayout* layout_ = nullptr;

@@ -9,6 +9,7 @@
 #include "forms/Startfrm.h"
 #include "forms/startfor.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -65,8 +66,15 @@ private slots:
                 drill->nextQuestion();
             };
         };
-        s.when("the start form", [&] { return hasKeys(p.startForm()); },
-               [] { xdo({"key", "--clearmodifiers", "alt+r"}); });
+        // Qt's own title bar on Wayland offers minimize, as its button does.
+        QElapsedTimer sinceMinimize;
+        s.when("the start form", [&] { return hasKeys(p.startForm()); }, [&] {
+            p.startForm()->windowHandle()->setWindowStates(Qt::WindowMinimized);
+            sinceMinimize.start();
+        });
+        s.when("the start form back from a minimize", [&] {
+            return sinceMinimize.elapsed() > 500 && hasKeys(p.startForm()) && onScreen(kStartBack);
+        }, [] { xdo({"key", "--clearmodifiers", "alt+r"}); });
         s.when("the count prompt with the keys", [] {
             auto* d = modalPrompt<QInputDialog>(QStringLiteral("total number of questions"));
             return d && QGuiApplication::focusWindow() == d->windowHandle();
