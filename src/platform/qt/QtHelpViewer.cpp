@@ -22,6 +22,7 @@
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace zefro {
 
@@ -288,6 +289,9 @@ HelpWindow::HelpWindow(QString programTitle, QWidget* parent)
     bar->addStretch(1);
     auto* name = new QLabel(programTitle_ + QStringLiteral(" Help"), this);
     name->setObjectName(QStringLiteral("programName"));
+    // The title bar names the program too: the name gives way first on a
+    // narrow screen.
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(name);
 
     auto* split = new QSplitter(Qt::Horizontal, this);
@@ -542,9 +546,12 @@ void HelpWindow::placeBeside(const QWidget* form)
     }
     const QRect avail = screen->availableGeometry();
     // The frame is not known before the first show: the asking form's, which
-    // the same window manager drew.
-    const QSize frame = isVisible() || !form ? frameGeometry().size() - size()
-                                             : form->frameGeometry().size() - form->size();
+    // the same window manager drew, and room for a resize handle below.
+    QMargins frame;
+    if (windowHandle() && !windowHandle()->frameMargins().isNull())
+        frame = windowHandle()->frameMargins();
+    else if (form && form->windowHandle())
+        frame = form->windowHandle()->frameMargins() + QMargins(0, 0, 0, form->windowHandle()->frameMargins().isNull() ? 0 : 8);
     constexpr int kMargin = 8, kReadable = 520, kNarrowest = 360;
     // Where the drill form's choice buttons start, from the left of its client area.
     constexpr int kAnswersLeft = 4800 / 15;
@@ -553,20 +560,23 @@ void HelpWindow::placeBeside(const QWidget* form)
                              : QRect(avail.center() - QPoint(320, 240), QSize(640, 480));
     const int right = avail.right() - asker.right() - 2 * kMargin;
     const int left = asker.left() - avail.left() - 2 * kMargin;
-    const int height = std::min(design.height() + frame.height(), avail.height() - 2 * kMargin);
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const int height = std::min(design.height() + frameSize.height(), avail.height() - 2 * kMargin);
     const int top = avail.top() + (avail.height() - height) / 2;
     QRect outer;
     if (std::max(right, left) >= kReadable) {
-        const int width = std::min(design.width() + frame.width(), std::max(right, left));
-        outer = right >= left ? QRect(asker.right() + 1 + kMargin, top, width, height)
-                              : QRect(asker.left() - kMargin - width, top, width, height);
+        const bool toRight = right >= kReadable;
+        const int width = std::min(design.width() + frameSize.width(), toRight ? right : left);
+        outer = toRight ? QRect(asker.right() + 1 + kMargin, top, width, height)
+                        : QRect(asker.left() - kMargin - width, top, width, height);
     } else {
         const int answers = form ? form->mapToGlobal(QPoint(kAnswersLeft, 0)).x() - kMargin : asker.center().x();
-        const int width = std::clamp(answers - avail.left() - kMargin, kNarrowest, design.width() + frame.width());
+        const int width = std::clamp(answers - avail.left() - kMargin, kNarrowest, design.width() + frameSize.width());
         outer = QRect(avail.left() + kMargin, top, std::min(width, avail.width() - 2 * kMargin), height);
     }
-    resize(outer.size() - frame);
-    move(outer.topLeft());
+    // The window itself, inside its frame: placed so whether or not the frame
+    // is known yet.
+    setGeometry(outer.marginsRemoved(frame));
 }
 
 // ---------------------------------------------------------------- adapter
