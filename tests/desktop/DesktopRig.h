@@ -27,7 +27,7 @@ namespace zefro::test {
 struct LiveProgram {
     LiveProgram() : program(Platform{fx.clock, random, prompter, fx.data.folder, fx.tones, fx.media, fx.printer, help})
     {
-        program.text.titleText = QStringLiteral("ZEFRO #1");
+        program.text().titleText = QStringLiteral("ZEFRO #1");
         EnsureHelpFile(fx.data.folder);
     }
     FakePlatform fx;

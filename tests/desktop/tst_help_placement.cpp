@@ -30,7 +30,7 @@ private slots:
         LiveProgram live;
         Program& p = live.program;
         p.start();
-        p.session.questionTotal = 5;
+        p.session().questionTotal = 5;
         p.closeStartForm();
         Form1* drill = p.openDrillForm();
         QVERIFY(QTest::qWaitForWindowActive(drill));

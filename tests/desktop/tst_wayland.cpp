@@ -62,7 +62,7 @@ private slots:
         const auto answerBoth = [&p] {
             return [&p] {
                 Form1* drill = p.drillForm();
-                drill->clickChoice(p.session.correctPosition);
+                drill->clickChoice(p.session().correctPosition);
                 drill->nextQuestion();
             };
         };
@@ -80,7 +80,7 @@ private slots:
             return d && QGuiApplication::focusWindow() == d->windowHandle();
         }, [] { xdo({"key", "2", "Return"}); });
         s.when("the drill form", [&] { return hasKeys(p.drillForm()) && onScreen(kChoiceBack); }, answerBoth());
-        s.when("the second question", [&] { return p.drillForm() && p.session.questionCount == 1; }, answerBoth());
+        s.when("the second question", [&] { return p.drillForm() && p.session().questionCount == 1; }, answerBoth());
         s.when("the certificate", [&] { return hasKeys(p.certificateForm()) && onScreen(kResultBack); },
                [&] { QTest::mouseClick(p.certificateForm()->Panel3D1, Qt::LeftButton); });
         s.when("another session?", [] {
@@ -101,7 +101,7 @@ private slots:
         });
         ZEFRO_RUN_SCRIPT(s);
         QVERIFY(!p.drillForm() && !p.certificateForm());
-        QCOMPARE(p.session.questionTotal, 2);
+        QCOMPARE(p.session().questionTotal, 2);
         p.endProgram();
     }
 };

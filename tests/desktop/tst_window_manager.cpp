@@ -94,14 +94,14 @@ private slots:
         }, [&] { p.openAboutBox(); });
         s.when("the about box", [&] { return inFront(p.aboutBox()); }, minimize([&] { return p.aboutBox(); }));
         s.when("the about box back", [&] { return settled() && inFront(p.aboutBox()); }, [&] {
-            p.closeAboutBox();
+            p.aboutBox()->Cmd_OK->click();
             xdo({"key", "--clearmodifiers", "alt+r"});
         });
         s.when("the count prompt", [] { return modalPrompt<QInputDialog>(QStringLiteral("total number")); },
                [] { xdo({"key", "1", "Return"}); });
         s.when("the drill form", [&] { return inFront(p.drillForm()); }, minimize([&] { return p.drillForm(); }));
         s.when("the drill form back", [&] { return settled() && inFront(p.drillForm()); }, [&] {
-            p.drillForm()->clickChoice(p.session.correctPosition);
+            p.drillForm()->clickChoice(p.session().correctPosition);
             p.drillForm()->nextQuestion();
         });
         s.when("the certificate", [&] { return inFront(p.certificateForm()); },
