@@ -30,4 +30,8 @@ done
 # The pointer over weston's window, so that its keys go there.
 xdotool mousemove 5 "$(( ${size#*x} - 5 ))"
 export WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland
+# Under the sanitizers: Qt's Wayland plugin keeps its title bars' buffers to
+# the end of the process, and only a full stack tells them (through the
+# plugin, suppressed) from the program's own allocations.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 "$@"
