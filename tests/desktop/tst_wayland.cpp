@@ -30,6 +30,17 @@ bool hasKeys(QWidget* w)
     return w && w->windowHandle() && w->windowHandle()->isExposed() && QGuiApplication::focusWindow() == w->windowHandle();
 }
 
+// A corner of the screen where the backdrop shows, clear of the windows
+// the compositor placed and of its panel.
+QPoint backdropSpot(const QImage& screen, QColor backdrop)
+{
+    for (const QPoint p : {QPoint(10, screen.height() - 10), QPoint(screen.width() - 10, screen.height() - 10),
+                           QPoint(10, 60), QPoint(screen.width() - 10, 60)})
+        if (screen.pixelColor(p) == backdrop)
+            return p;
+    return {10, screen.height() - 10};
+}
+
 // Enough of the colour on the screen to be the window, not a stray pixel.
 bool onScreen(QColor colour, int atLeast = 4000) { return pixelsOf(screenshot(), colour) >= atLeast; }
 
@@ -72,8 +83,17 @@ private slots:
             p.startForm()->windowHandle()->setWindowStates(Qt::WindowMinimized);
             sinceMinimize.start();
         });
+        // A click on the backdrop: the compositor raises what is clicked,
+        // and must keep the backdrop's children above it.
         s.when("the start form back from a minimize", [&] {
             return sinceMinimize.elapsed() > 500 && hasKeys(p.startForm()) && onScreen(kStartBack);
+        }, [&] {
+            const QPoint spot = backdropSpot(screenshot(), p.backdrop()->background());
+            xdo({"mousemove", QString::number(spot.x()), QString::number(spot.y()), "click", "1"});
+            sinceMinimize.start();
+        });
+        s.when("the start form over the clicked backdrop", [&] {
+            return sinceMinimize.elapsed() > 500 && onScreen(kStartBack);
         }, [] { xdo({"key", "--clearmodifiers", "alt+r"}); });
         s.when("the count prompt with the keys", [] {
             auto* d = modalPrompt<QInputDialog>(QStringLiteral("total number of questions"));

@@ -27,8 +27,12 @@ for _ in $(seq 200); do
   sleep 0.05
 done
 [ -S "$run/wayland-test" ] || { echo "weston did not start" >&2; cat "$run/weston.log" >&2; exit 1; }
-# The pointer over weston's window, so that its keys go there.
-xdotool mousemove 5 "$(( ${size#*x} - 5 ))"
+# Weston follows the X pointer by its moves, from where it last saw it: the
+# far corner and back to the origin puts both at 0,0, so that xdotool's
+# positions are weston's from then on. The pointer stays over weston's
+# window, where X sends the keys.
+sleep 0.2
+xdotool mousemove "$(( ${size%x*} - 1 ))" "$(( ${size#*x} - 1 ))" sleep 0.1 mousemove 0 0 sleep 0.1
 export WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland
 # Under the sanitizers: Qt's Wayland plugin keeps its title bars' buffers to
 # the end of the process, and only a full stack tells them (through the
