@@ -1,6 +1,7 @@
 #include "forms/FormKit.h"
 
 #include "forms/PictureRaster.h"
+#include "platform/qt/WindowReturn.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -20,8 +21,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSvgRenderer>
-#include <QTimer>
-#include <QWindow>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -288,39 +287,11 @@ void Form::centreOnScreen()
 void Form::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (QWindow* window = windowHandle(); window && frame_ != Frame::Sizable)
-        connect(window, &QWindow::windowStateChanged, this, &Form::restoreIfMinimized, Qt::UniqueConnection);
+    // Fixed windows cannot be minimised, nor can the backdrop.
+    if (frame_ != Frame::Sizable)
+        ComeBackFromMinimize(*this, frame_ == Frame::Fixed);
     if (centreWhenShown_)
         centreOnScreen();
-}
-
-// Fixed windows cannot be minimised; a window manager that draws a minimise
-// button anyway (ignoring the hints; Qt's own title bars on Wayland too)
-// would leave the pupil with the blank backdrop and no way back. They come
-// straight back. Watched on the window itself: on Wayland the widget is not
-// told.
-void Form::restoreIfMinimized()
-{
-    QWindow* window = windowHandle();
-    if (frame_ == Frame::Sizable || closing_ || !window || !(window->windowStates() & Qt::WindowMinimized))
-        return;
-    QTimer::singleShot(0, this, [this, window] {
-        // Asked once minimised, even if Qt's own idea of the state has
-        // moved on since (on Wayland it forgets at once).
-        if (closing_ || windowHandle() != window)
-            return;
-        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-        // A Wayland client cannot ask for its window back, only map it
-        // anew, which the compositor shows and focuses.
-        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-            hide();
-        show();
-        if (frame_ == Frame::Fixed) {
-            raise();
-            activateWindow();
-        }
-    });
 }
 
 void Form::closeByProgram()

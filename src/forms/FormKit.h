@@ -101,7 +101,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void restoreIfMinimized();
     Frame frame_;
     QSize clientSize_;
     QVBoxLayout* layout_ = nullptr;

@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+namespace zefro {
+
+// For a window that must stay in sight (the fixed forms, the backdrop): a
+// window manager that draws a minimise button anyway (ignoring the hints;
+// Qt's own title bars on Wayland too) would leave the pupil with the blank
+// backdrop. Such a window comes straight back, raised and with the focus
+// when TAKEFOCUS. Not for a modal dialog: on Wayland, where the window is
+// mapped anew, that would cancel it. Once per window; after WINDOW has its
+// native window.
+void ComeBackFromMinimize(QWidget& window, bool takeFocus);
+
+} // namespace zefro
