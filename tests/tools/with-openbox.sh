@@ -5,6 +5,8 @@
 # afterwards. Use it inside with-xvfb.sh.
 set -euo pipefail
 own=$(mktemp -d)
+# The display answers before the window manager is asked onto it.
+for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.05; done
 XDG_CACHE_HOME="$own" XDG_CONFIG_HOME="$own" openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml \
   >"$own/openbox.log" 2>&1 &
 wm=$!
