@@ -12,6 +12,7 @@
 #include "platform/ToneDevice.h"
 
 #include <QDate>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -35,7 +36,8 @@ public:
 };
 
 struct BenchPlatform {
-    QTemporaryDir dir;
+    // On the disk the benchmark runs from: a tmpfs would sync a save for nothing.
+    QTemporaryDir dir{QDir::currentPath() + QStringLiteral("/bench-data-XXXXXX")};
     DataFolder data{dir.path(), dir.path()};
     FixedClock clock;
     SilentPrompter prompter;

@@ -1,6 +1,8 @@
 // One history pass over a full file (a best record and 200 sessions): the
-// read, the rewrite through a temporary file, the data lock, and the parse
-// and format alone.
+// read, the rewrite through a temporary file synced with its folder, the data
+// lock, and the parse and format alone. Then a session's whole save (the
+// history pass and the top-three update under one lock) and the fold of ten
+// kept sessions into both files.
 #include "BenchFakes.h"
 #include "drill/Session.h"
 #include "platform/DataFolder.h"
@@ -8,13 +10,16 @@
 #include "results/PendingResult.h"
 #include "users/CurrentUser.h"
 #include "users/History.h"
+#include "users/KeptResults.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 using namespace zefro;
 
 namespace {
-
 
 QByteArray fullFile()
 {
@@ -23,6 +28,16 @@ QByteArray fullFile()
         out += QByteArray::number(i % 101) + ',' + QByteArray::number(1 + i / 7.0, 'g', 7) + ",22/12/2026\r";
     return out + "\r\r\n";
 }
+
+// The shared state of a session over the benchmarks' platform.
+struct Rig {
+    HistoryContext cx() { return HistoryContext{session, result, user, bp.pf, QStringLiteral("ZEFRO #1")}; }
+    bench::BenchPlatform bp;
+    DataFolder& data = bp.data;
+    Session session = [] { Session s; s.level = 1; return s; }();
+    PendingResult result;
+    const CurrentUser user{QStringLiteral("Ann"), {"M1", "H1", "B1", "T1"}};
+};
 
 } // namespace
 
@@ -38,19 +53,47 @@ private slots:
     void pass()
     {
         QFETCH(bool, record);
-        bench::BenchPlatform bp;
-        const Platform& pf = bp.pf;
-        DataFolder& data = bp.data;
-        Session session;
-        session.level = 1;
-        PendingResult result;
-        const CurrentUser user{QStringLiteral("Ann"), {"M1", "H1", "B1", "T1"}};
-        const HistoryContext cx{session, result, user, pf, QStringLiteral("ZEFRO #1")};
+        Rig r;
+        const HistoryContext cx = r.cx();
         const SessionOutcome s{70, 150 / 86400.0, 10};
-        QVERIFY(textfile::writeAtomically(data.dataFile("M1"), fullFile()));
+        QVERIFY(textfile::writeAtomically(r.data.dataFile("M1"), fullFile()));
         QBENCHMARK {
             HistoryPass(record ? HistoryMode::Record : HistoryMode::View, cx, {}, s);
         }
+    }
+
+    void sessionSave()
+    {
+        Rig r;
+        QVERIFY(textfile::writeAtomically(r.data.dataFile("M1"), fullFile()));
+        QBENCHMARK {
+            const SessionSave s = SaveSession(r.cx(), SessionOutcome{70, 150 / 86400.0, 10});
+            if (!s.history.saved || !s.topThreeSaved)
+                QFAIL("not saved");
+        }
+    }
+
+    void foldTenKept()
+    {
+        Rig r;
+        QVERIFY(textfile::writeAtomically(r.data.dataFile("M1"), fullFile()));
+        // Timed by hand: the ten kept files are written anew before each fold,
+        // outside the time.
+        std::vector<qint64> ns;
+        for (int round = 0; round < 15; ++round) {
+            for (int i = 0; i < 10; ++i) {
+                const KeptResult k{1000 + i, 1, "M1", "Ann", qint16(50 + i), 3.5f - 0.1f * float(i), "22/12/2026", true, true};
+                QVERIFY(KeepResult(r.data, k));
+            }
+            QElapsedTimer t;
+            t.start();
+            const DataLock lock(r.data);
+            const int folded = FoldKeptResults(r.data, lock).folded;
+            ns.push_back(t.nsecsElapsed());
+            QCOMPARE(folded, 10);
+        }
+        std::sort(ns.begin(), ns.end());
+        QTest::setBenchmarkResult(qreal(ns[ns.size() / 2]), QTest::WalltimeNanoseconds);
     }
 
     void parseAndFormat()

@@ -200,10 +200,10 @@ else
 fi
 
 # ---- Qt Test benchmarks
-qtest() {  # qtest BINARY FUNCTION: the median of 9 runs, in ms per iteration
+qtest() {  # qtest BINARY FUNCTION: the median of 9 runs, in ms per iteration (or as the benchmark sets it)
   "$build/bench/$1" -median 9 "$2" 2>/dev/null | awk '
     /RESULT/ {r=1; next}
-    r && /per iteration/ {v=$1; u=$2; if (u=="nsecs") v/=1e6; else if (u=="usecs") v/=1e3; printf "%.4f", v; exit}'
+    r && /secs/ {v=$1; gsub(",", "", v); u=$2; if (u=="nsecs") v/=1e6; else if (u=="usecs") v/=1e3; printf "%.4f", v; exit}'
 }
 echo "== Qt Test benchmarks"
 row "history pass, 200 records: record (ms)" "$(qtest bench_history pass:record)" "" "under 1"
@@ -211,6 +211,8 @@ row "history pass, 200 records: view (ms)" "$(qtest bench_history pass:view)" ""
 row "top-three update (ms)" "$(qtest bench_results updateTopThree)" "" "under 1"
 row "user list of 1,000 pupils: load (ms)" "$(qtest bench_users load)" "" "within a frame, 16"
 row "user list of 1,000 pupils: select (ms)" "$(qtest bench_users select)" "" "within a frame, 16"
+row "a session's save: history pass and top-three update, synced (ms)" "$(qtest bench_history sessionSave)" "" "within a frame (16)"
+row "fold of 10 kept sessions into history and top three (ms)" "$(qtest bench_history foldTenKept)" "" "within a frame (16)"
 row "question build, level 3 (ms)" "$(qtest bench_question_build "build:level 3")" "" "(for the record)"
 row "class report, 1,000 pupils x 4 levels x 200 sessions: folder read (ms)" "$(qtest bench_report read)" "" "(for the record)"
 row "class report, the same: window opened and painted (ms)" "$(qtest bench_report openWindow)" "" "under 1000"

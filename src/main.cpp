@@ -218,10 +218,13 @@ int main(int argc, char* argv[])
     zefro::Program program(real.platform());
     // F1 opens zef1.HLP in the data folder: put the shipped one there on a new
     // installation, never over a school's own.
-    zefro::EnsureHelpFile(real.platform().data);
+    QString helpRefused;
+    const bool refused = zefro::EnsureHelpFile(real.platform().data, &helpRefused) == zefro::HelpFileState::Refused;
     program.text().helpFilePath = zefro::HelpFilePath(real.platform().data);
     QObject::connect(&program, &zefro::Program::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     program.start();
+    if (refused)
+        zefro::TellHelpFileRefused(real.platform(), program.text().titleText, helpRefused);
     trace.mark("started");
     // Well after the start form's first paint, and long before a session's
     // first tune: the sound module's loading then costs the pupil nothing.

@@ -224,6 +224,7 @@ void Form1::clickChoice(int k)
 void Form1::nextQuestion()
 {
     if (program_.advanceQuestion()) {
+        finished_ = true;
         program_.openCertificateForm();
         return;
     }
@@ -245,7 +246,8 @@ void Form1::refreshTime()
 void Form1::onTimer1()
 {
     refreshTime();
-    Label8->setText(ScoreLine(program_.session()));
+    if (!finished_)
+        Label8->setText(ScoreLine(program_.session()));
 }
 
 } // namespace zefro

@@ -74,6 +74,9 @@ private:
     static QString choiceLetter(int k);
     QString spokenQuestion() const;
     FormHost& program_;
+    // The last NEXT QUESTION was taken: the form waits only for the session
+    // to be recorded, its clock still ticking, its score line as it stood.
+    bool finished_ = false;
 };
 
 } // namespace zefro

@@ -2,6 +2,7 @@
 #include <QSet>
 #include <QString>
 #include <memory>
+#include <functional>
 
 namespace zefro {
 
@@ -46,6 +47,12 @@ public:
     // file too large to be the program's) is shown once per run, not at
     // every pass over the file. Copies of this folder share what was told.
     bool firstNotice(QStringView kind, const QString& file) const;
+    // Run again and again while a DataLock waits for another copy to let go
+    // of the folder, and once with DONE true when the wait is over: the
+    // program keeps its windows painted meanwhile. Without one the wait sleeps.
+    using LockWait = std::function<void(bool done)>;
+    void setLockWait(LockWait wait) { lockWait_ = std::move(wait); }
+    const LockWait& lockWait() const { return lockWait_; }
 
     // How long a rewrite waits for another copy's lock on the folder before
     // it gives up: another copy holds it for milliseconds.
@@ -58,6 +65,7 @@ private:
     QString mediaRoot_;
     std::shared_ptr<QSet<QString>> told_ = std::make_shared<QSet<QString>>();
     int lockWaitMs_ = kLockWaitMs;
+    LockWait lockWait_;
 };
 
 } // namespace zefro

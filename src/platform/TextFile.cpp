@@ -2,29 +2,121 @@
 
 #include "platform/DataFolder.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QThread>
-#include <QSaveFile>
-#include <QStringDecoder>
-
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QStringDecoder>
+#include <QThread>
+
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <limits>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zefro::textfile {
 
-std::optional<QByteArray> readBytes(const QString& path)
+namespace {
+
+SaveFault saveFault = nullptr;
+
+// readBytes' limits: none.
+constexpr qint64 kUnlimited = std::numeric_limits<qint64>::max();
+
+int injected(SaveStep step, const QByteArray& path)
 {
-    if (path.isEmpty())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    return saveFault ? saveFault(step, path.constData()) : 0;
+}
+
+QString fileNameOf(const QString& path) { return path.mid(path.lastIndexOf('/') + 1); }
+
+QString refusalOf(mode_t mode, const QString& path)
+{
+    const QString name = fileNameOf(path);
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISLNK(mode))
+        return QStringLiteral("\"%1\" in the data folder is a symbolic link, which the program does not follow").arg(name);
+    if (S_ISDIR(mode))
+        return QStringLiteral("\"%1\" in the data folder is a folder, not a file").arg(name);
+    return QStringLiteral("\"%1\" in the data folder is not an ordinary file").arg(name);
+}
+
+// Closes the descriptor when it goes.
+struct Fd {
+    int fd = -1;
+    ~Fd() { reset(); }
+    void reset()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+};
+
+} // namespace
+
+void setSaveFault(SaveFault fault) { saveFault = fault; }
+
+QString plainReason(int error, bool writing)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("the disk is full");
+    case EROFS:
+        return QStringLiteral("the data folder is on a read-only disk");
+    case EACCES:
+    case EPERM:
+        return writing ? QStringLiteral("this account may not write in the data folder")
+                       : QStringLiteral("this account may not read it");
+    case EIO:
+        return writing ? QStringLiteral("the disk failed while writing") : QStringLiteral("the disk failed while reading");
+    case ENAMETOOLONG:
+        return QStringLiteral("the file name is too long for the disk");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("the data folder is missing");
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+        return QStringLiteral("the system is short of resources");
+    default:
+        break;
+    }
+    const QString text = QString::fromLocal8Bit(std::strerror(error));
+    if (text.isEmpty() || text.startsWith(QLatin1String("Unknown error")))
+        return QStringLiteral("the system reported error number %1").arg(error);
+    return text.left(1).toLower() + text.mid(1);
+}
+
+bool mayPass(int error)
+{
+    switch (error) {
+    case EROFS:
+    case EACCES:
+    case EPERM:
+    case ENAMETOOLONG:
+    case ENOENT:
+    case ENOTDIR:
+    case ELOOP:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QString refusal(const QString& path)
+{
+    struct stat st {};
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return refusalOf(st.st_mode, path);
 }
 
 // Why BYTES are beyond LIMITS in their lines, or empty text.
@@ -45,44 +137,92 @@ static QString linesBeyond(QByteArrayView bytes, const SizeLimits& limits)
 
 FileRead readFile(const QString& path, const SizeLimits& limits)
 {
-    using Status = FileRead::Status;
-    FileRead out;
+    FileRead r;
     if (path.isEmpty()) {
-        out.status = Status::Failed;
-        out.reason = QStringLiteral("no data folder");
-        return out;
+        r.status = FileRead::Status::Failed;
+        r.reason = QStringLiteral("no data folder");
+        return r;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const bool there = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
-        out.status = there ? Status::Failed : Status::Missing;
-        out.reason = file.errorString();
-        return out;
+    // No link followed, and no wait on a FIFO for a writer that never comes.
+    Fd fd;
+    fd.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd.fd < 0) {
+        const int e = errno;
+        // A name too long for the disk cannot be there; its save says why.
+        if (e == ENAMETOOLONG)
+            return r;
+        if (e == ENOENT || e == ENOTDIR) {
+            // A dangling link reads as missing to open(); it is refused all the same.
+            if (::lstat(QFile::encodeName(path).constData(), &st) == 0) {
+                r.status = FileRead::Status::Refused;
+                r.reason = refusalOf(st.st_mode, path);
+            }
+            return r;
+        }
+        if (e == ELOOP && ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            r.status = FileRead::Status::Refused;
+            r.reason = refusalOf(st.st_mode, path);
+            return r;
+        }
+        r.status = FileRead::Status::Failed;
+        r.reason = plainReason(e, false);
+        return r;
+    }
+    if (::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        r.status = FileRead::Status::Refused;
+        r.reason = refusalOf(st.st_mode, path);
+        return r;
+    }
+    QFile file;
+    if (!file.open(fd.fd, QIODevice::ReadOnly)) {
+        r.status = FileRead::Status::Failed;
+        r.reason = file.errorString();
+        return r;
     }
     auto tooLarge = [&](const QString& why) {
-        out.status = Status::TooLarge;
-        out.bytes.clear();
-        out.reason = why + QStringLiteral(", more than any file of this program holds");
-        return out;
+        r.status = FileRead::Status::TooLarge;
+        r.bytes.clear();
+        r.reason = why + QStringLiteral(", more than any file of this program holds");
+        return r;
     };
     const QString overLimit = QStringLiteral("it is larger than %1 MB").arg(limits.fileBytes / (1024 * 1024));
     // The size first, so that a huge file costs no read; then at most one
     // byte past the limit, in case the size said less than the file holds.
-    if (file.size() > limits.fileBytes)
+    if (st.st_size > limits.fileBytes)
         return tooLarge(overLimit);
-    out.bytes = file.read(limits.fileBytes + 1);
+    r.bytes = limits.fileBytes == kUnlimited ? file.readAll() : file.read(limits.fileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        out.status = Status::Failed;
-        out.bytes.clear();
-        out.reason = file.errorString();
-        return out;
+        r.status = FileRead::Status::Failed;
+        r.reason = plainReason(EIO, false);
+        r.bytes.clear();
+        return r;
     }
-    if (out.bytes.size() > limits.fileBytes)
+    if (r.bytes.size() > limits.fileBytes)
         return tooLarge(overLimit);
-    if (const QString why = linesBeyond(out.bytes, limits); !why.isEmpty())
+    if (const QString why = linesBeyond(r.bytes, limits); !why.isEmpty())
         return tooLarge(why);
-    out.status = Status::Read;
-    return out;
+    r.status = FileRead::Status::Read;
+    return r;
+}
+
+std::optional<QByteArray> readBytes(const QString& path)
+{
+    FileRead r = readFile(path, SizeLimits{kUnlimited, kUnlimited});
+    if (!r.ok())
+        return std::nullopt;
+    return std::move(r.bytes);
+}
+
+bool isSaveTemporary(const QString& name)
+{
+    const QLatin1String prefix(kSavePrefix);
+    if (!name.startsWith(prefix) || name.size() != prefix.size() + 6)
+        return false;
+    for (qsizetype i = prefix.size(); i < name.size(); ++i)
+        if (!name[i].isLetterOrNumber() || name[i].unicode() > 127)
+            return false;
+    return true;
 }
 
 static void appendWindows1252(QString& text, QByteArrayView bytes)
@@ -139,29 +279,139 @@ QByteArray encode(const QString& text)
     return text.toUtf8();
 }
 
-bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error, bool* lasting)
 {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk) is seen here; a buffered
-    // flush at commit takes it for success and renames half a file in place.
-    bool ok = !path.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    QString why = path.isEmpty() ? QStringLiteral("no file name") : QString();
-    if (ok && file.write(bytes) != bytes.size()) {
-        ok = false;
-        why = file.error() == QFileDevice::NoError ? QStringLiteral("the disk may be full") : file.errorString();
+    QString why;
+    bool stays = false;
+    auto fail = [&](int e) {
+        why = plainReason(e, true);
+        stays = !mayPass(e);
+        return false;
+    };
+    auto failed = [&] {
+        if (error)
+            *error = why;
+        if (lasting)
+            *lasting = stays;
+        return false;
+    };
+    const qsizetype slash = path.lastIndexOf('/');
+    if (path.isEmpty() || slash < 0 || slash == path.size() - 1) {
+        why = QStringLiteral("no file name");
+        stays = true;
+        return failed();
     }
-    if (ok) {
-        ok = file.commit();
-        if (!ok)
-            why = file.errorString();
-    } else {
-        if (why.isEmpty())
-            why = file.errorString();
-        file.cancelWriting();
+    // The folder itself may be a link (a school's share mounted elsewhere);
+    // only the names inside it are never followed.
+    const QByteArray dir = QFile::encodeName(slash == 0 ? QStringLiteral("/") : path.left(slash));
+    const QByteArray name = QFile::encodeName(path.mid(slash + 1));
+    Fd folder;
+    folder.fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder.fd < 0) {
+        fail(errno);
+        return failed();
     }
-    if (!ok && error)
-        *error = why;
-    return ok;
+    struct stat st {};
+    bool exists = ::fstatat(folder.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (exists && !S_ISREG(st.st_mode)) {
+        why = refusalOf(st.st_mode, path);
+        stays = true;
+        return failed();
+    }
+    if (!exists && errno != ENOENT) {
+        fail(errno);
+        return failed();
+    }
+    if (name.size() > NAME_MAX) {
+        fail(ENAMETOOLONG);
+        return failed();
+    }
+
+    // The temporary file: random, created only if nothing is there, never
+    // through a link.
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray temp;
+    Fd out;
+    for (int attempt = 0; attempt < 100 && out.fd < 0; ++attempt) {
+        temp = kSavePrefix;
+        for (int k = 0; k < 6; ++k)
+            temp += kChars[QRandomGenerator::global()->bounded(int(sizeof kChars - 1))];
+        if (const int e = injected(SaveStep::Create, QFile::encodeName(path))) {
+            fail(e);
+            return failed();
+        }
+        out.fd = ::openat(folder.fd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (out.fd < 0 && errno != EEXIST) {
+            fail(errno);
+            return failed();
+        }
+    }
+    if (out.fd < 0) {
+        fail(EEXIST);
+        return failed();
+    }
+    auto discard = [&] {
+        out.reset();
+        ::unlinkat(folder.fd, temp.constData(), 0);
+        return failed();
+    };
+    // The file keeps the permissions it had.
+    if (exists)
+        ::fchmod(out.fd, st.st_mode & 07777);
+
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        if (const int e = injected(SaveStep::Write, QFile::encodeName(path))) {
+            fail(e);
+            return discard();
+        }
+        const ssize_t n = ::write(out.fd, p, std::size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            fail(n < 0 ? errno : ENOSPC);
+            return discard();
+        }
+        p += n;
+        left -= n;
+    }
+    if (const int e = injected(SaveStep::Sync, QFile::encodeName(path))) {
+        fail(e);
+        return discard();
+    }
+    if (::fsync(out.fd) != 0) {
+        fail(errno);
+        return discard();
+    }
+    const int fd = std::exchange(out.fd, -1);
+    if (::close(fd) != 0 && errno != EINTR) {
+        fail(errno);
+        return discard();
+    }
+    // Looked at again just before the rename. The rename itself replaces
+    // whatever stands at the name, a link included, and never writes
+    // through one.
+    exists = ::fstatat(folder.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (exists && !S_ISREG(st.st_mode)) {
+        why = refusalOf(st.st_mode, path);
+        stays = true;
+        return discard();
+    }
+    if (const int e = injected(SaveStep::Rename, QFile::encodeName(path))) {
+        fail(e);
+        return discard();
+    }
+    if (::renameat(folder.fd, temp.constData(), folder.fd, name.constData()) != 0) {
+        fail(errno);
+        return discard();
+    }
+    // The rename is durable only once the folder is synced. The new file is
+    // in place by now and every reader sees it: a failed sync is no failed
+    // save (saving it again would count a session twice).
+    if (injected(SaveStep::SyncFolder, QFile::encodeName(path)) == 0)
+        ::fsync(folder.fd);
+    return true;
 }
 
 } // namespace zefro::textfile
@@ -173,19 +423,55 @@ DataLock::DataLock(const DataFolder& folder)
     // An advisory lock on a file that stays in place: the kernel drops it when
     // its holder ends, even by a crash, so there is no stale lock to detect,
     // and taking it costs no write to the disk.
-    const QByteArray path = QFile::encodeName(folder.dataFile(QStringLiteral(".zef1.lock")));
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
+    const QString lockPath = folder.dataFile(QString::fromLatin1(kLockFileName));
+    const QByteArray path = QFile::encodeName(lockPath);
+    if (path.isEmpty()) {
+        reason_ = QStringLiteral("no data folder");
         return;
+    }
+    // Never created or opened through a link; a lock file that may only be
+    // read (a read-only folder) still locks, so that the write itself says
+    // what stops it.
+    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    int e = errno;
+    if (fd < 0 && (e == EROFS || e == EACCES || e == EPERM))
+        fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const QString refused = textfile::refusal(lockPath);
+        reason_ = refused.isEmpty() ? textfile::plainReason(e, true) : refused;
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        reason_ = textfile::refusal(lockPath);
+        ::close(fd);
+        return;
+    }
     QElapsedTimer waited;
     waited.start();
+    bool waiting = false;
+    // Another copy holds it for milliseconds; give up after the folder's
+    // timeout (ten seconds).
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if ((errno != EWOULDBLOCK && errno != EINTR) || waited.elapsed() > folder.lockWaitMs()) {
+            const int failed = errno;
             ::close(fd);
+            busy_ = failed == EWOULDBLOCK || failed == EINTR;
+            reason_ = busy_ ? QStringLiteral("another copy of the program kept the data folder busy")
+                            : textfile::plainReason(failed, true);
+            if (waiting)
+                folder.lockWait()(true);
             return;
         }
-        QThread::msleep(2);
+        if (folder.lockWait()) {
+            waiting = true;
+            folder.lockWait()(false);
+        } else {
+            QThread::msleep(2);
+        }
     }
+    if (waiting)
+        folder.lockWait()(true);
     fd_ = fd;
 }
 

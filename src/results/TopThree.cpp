@@ -221,30 +221,42 @@ bool WriteTopThreePlaceholders(const DataFolder& data, int level, const QString&
 }
 
 TopThreeOutcome TopThreePass(const DataFolder& data, int level, const QString& today,
-                             const TopThreeRow* candidate, TopThreeRow* carried)
+                             const TopThreeRow* candidate, TopThreeRow* carried, const DataLock* held)
+{
+    return TopThreePass(data, level, today, candidate ? std::vector<TopThreeRow>{*candidate} : std::vector<TopThreeRow>{},
+                        carried, held);
+}
+
+TopThreeOutcome TopThreePass(const DataFolder& data, int level, const QString& today,
+                             const std::vector<TopThreeRow>& candidates, TopThreeRow* carried, const DataLock* held)
 {
     TopThreeOutcome out;
     const QString path = data.dataFile(TopThreeFileName(level));
-    DataLock lock(data);
+    std::optional<DataLock> own;
+    if (!held)
+        own.emplace(data);
+    const DataLock& lock = held ? *held : *own;
 
     QByteArray bytes;
     bool write = false;
-    const textfile::FileRead file = textfile::readFile(path, textfile::kRecordFileLimits);
-    if (file.status == textfile::FileRead::Status::TooLarge) {
-        // Not the program's: shown as a fresh list, never written over.
+    const textfile::FileRead read = textfile::readFile(path, textfile::kRecordFileLimits);
+    if (read.status == textfile::FileRead::Status::TooLarge || read.status == textfile::FileRead::Status::Refused) {
+        // Not the program's, or a link or the like at its name: shown as a
+        // fresh list, neither read nor written over.
         out.rows = {PlaceholderRow(today), PlaceholderRow(today), PlaceholderRow(today)};
         out.saved = false;
-        out.tooLarge = true;
-        out.error = file.reason;
+        out.leftAlone = true;
+        out.lasting = true;
+        out.error = read.reason;
         return out;
     }
-    const std::optional<QByteArray> old = file.ok() ? std::optional(file.bytes) : std::nullopt;
+    const std::optional<QByteArray> old = read.ok() ? std::optional<QByteArray>(read.bytes) : std::nullopt;
     if (old) {
-        const TopThreeRead read = ParseTopThree(*old, today);
-        out.rows = read.rows;
-        if (read.damaged > 0) {
+        const TopThreeRead parsed = ParseTopThree(*old, today);
+        out.rows = parsed.rows;
+        if (parsed.damaged > 0) {
             write = true;
-            bytes = read.damaged == 3 ? PlaceholderBytes(today) : FormatTopThree(read.rows);
+            bytes = parsed.damaged == 3 ? PlaceholderBytes(today) : FormatTopThree(parsed.rows);
         }
     } else {
         out.rows = {PlaceholderRow(today), PlaceholderRow(today), PlaceholderRow(today)};
@@ -254,8 +266,12 @@ TopThreeOutcome TopThreePass(const DataFolder& data, int level, const QString& t
 
     TopThreeRow fell;
     TopThreeRows rows = out.rows;
-    if (candidate) {
-        fell = InsertIntoTopThree(rows, *candidate);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        // Each against the rows as the file written for the one before
+        // would read back.
+        if (i > 0)
+            rows = ParseTopThree(FormatTopThree(rows), today).rows;
+        fell = InsertIntoTopThree(rows, candidates[i]);
         write = true;
         bytes = FormatTopThree(rows);
     }
@@ -272,10 +288,11 @@ TopThreeOutcome TopThreePass(const DataFolder& data, int level, const QString& t
     // writing over it could drop the row it adds.
     if (!lock.isLocked()) {
         out.saved = false;
-        out.error = QStringLiteral("the data folder could not be locked");
+        out.lasting = !lock.busy();
+        out.error = lock.reason();
         return out;
     }
-    out.saved = textfile::writeAtomically(path, bytes, &out.error);
+    out.saved = textfile::writeAtomically(path, bytes, &out.error, &out.lasting);
     if (out.saved) {
         out.rows = rows;
         if (carried)
@@ -290,9 +307,9 @@ QString TopThreeSaveFailedText(const QString& reason)
 }
 
 void TellTopThreeFailure(const Platform& platform, const QString& titleText, int level, const QString& error,
-                         bool tooLarge)
+                         bool leftAlone)
 {
-    if (!tooLarge) {
+    if (!leftAlone) {
         platform.prompter.message(TopThreeSaveFailedText(error), titleText, Buttons::Ok, Icon::Exclamation);
         return;
     }
@@ -306,7 +323,7 @@ static bool told(const TopThreeOutcome& out, const Platform& platform, const QSt
 {
     if (out.saved)
         return true;
-    TellTopThreeFailure(platform, titleText, level, out.error, out.tooLarge);
+    TellTopThreeFailure(platform, titleText, level, out.error, out.leftAlone);
     return false;
 }
 
@@ -342,7 +359,7 @@ TopThreeDisplay ShowTopThree(const Platform& platform, int level)
     for (int k = 0; k < 3; ++k)
         d.lines[k] = TopThreeLine(out.rows[k]);
     d.saved = out.saved;
-    d.tooLarge = out.tooLarge;
+    d.leftAlone = out.leftAlone;
     d.error = out.error;
     return d;
 }

@@ -3,10 +3,12 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <vector>
 
 namespace zefro {
 
 class DataFolder;
+class DataLock;
 struct Platform;
 struct PendingResult;
 
@@ -61,7 +63,8 @@ struct TopThreeOutcome {
     TopThreeRows rows;   // the list as it now stands (as written, or as read)
     bool wrote = false;
     bool saved = true;
-    bool tooLarge = false; // the file is too large to be the program's: left alone
+    bool leftAlone = false; // the file is none of the program's (too large, a link): left alone
+    bool lasting = false;   // the failure stays until someone changes something
     QString error;
 };
 
@@ -74,17 +77,25 @@ bool WriteTopThreePlaceholders(const DataFolder& data, int level, const QString&
 // leaves the row that fell off in *carried. Without one it only makes sure the
 // file exists and reads whole: a missing file is created with placeholder rows
 // and a damaged one is mended; a sound file is left untouched. `today` dates
-// the placeholder rows.
+// the placeholder rows. HELD, when given, is the data lock the caller
+// already holds (or tried to); else the pass takes its own.
 TopThreeOutcome TopThreePass(const DataFolder& data, int level, const QString& today,
-                             const TopThreeRow* candidate, TopThreeRow* carried = nullptr);
+                             const TopThreeRow* candidate, TopThreeRow* carried = nullptr,
+                             const DataLock* held = nullptr);
+// The same with CANDIDATES offered one after another in one rewrite, the
+// file ending exactly as after one pass each; *carried is the last one's.
+TopThreeOutcome TopThreePass(const DataFolder& data, int level, const QString& today,
+                             const std::vector<TopThreeRow>& candidates, TopThreeRow* carried = nullptr,
+                             const DataLock* held = nullptr);
 
 // The message that tells the pupil the file could not be saved.
 QString TopThreeSaveFailedText(const QString& reason);
 
-// Tells the pupil that the level's file could not be saved, or that it is too
-// large to be the program's; the latter once per run.
+// Tells the pupil that the level's file could not be saved, or that it was
+// left alone (too large to be the program's, or a link or the like at its
+// name); the latter once per run.
 void TellTopThreeFailure(const Platform& platform, const QString& titleText, int level, const QString& error,
-                         bool tooLarge);
+                         bool leftAlone);
 
 // The update at the end of a session: offers the pending result, under the
 // current user's name, to the level's list. On return resultPercent and
@@ -104,7 +115,7 @@ struct TopThreeDisplay {
     QString heading;               // Label2: "TOP THREE USERS LEVEL #1"
     std::array<QString, 3> lines;  // Label3..Label5
     bool saved = true;             // false when a needed write failed
-    bool tooLarge = false;         // or the file is too large to be the program's
+    bool leftAlone = false;        // or the file was left alone (too large, a link)
     QString error;
 };
 

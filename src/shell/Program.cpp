@@ -163,8 +163,11 @@ Form3* Program::openCertificateForm()
     return open(certificateForm_, [this] { return new Form3(*this); }, [this](Form3& form) {
         form.centreOnScreen();
         form.setWindowTitle(text_.titleText);
-        closeDrillForm();
+        // The drill form goes once the session is recorded: should the data
+        // folder be busy, it stays in sight meanwhile, its clock ticking
+        // under a busy cursor, rather than an empty screen.
         LoadCertificate(form);
+        closeDrillForm();
         if (certificateForm_ == &form)
             bringForward(&form);
     });

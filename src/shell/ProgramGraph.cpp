@@ -8,6 +8,7 @@
 #include "results/Certificate.h"
 #include "results/TopThree.h"
 #include "shell/Program.h"
+#include "users/KeptResults.h"
 
 namespace zefro {
 
@@ -68,7 +69,7 @@ void Program::BuildProgressGraph(Form4& form)
     // The level's top three is made sure of, as the start form does; with
     // no pupil nothing is written at all.
     if (out.hasUser && session_.level >= 1 && session_.level <= 4)
-        zefro::EnsureTopThree(platform_, text_.titleText, session_.level);
+        FoldAndEnsureTopThree(platform_, text_.titleText, session_.level, false);
 }
 
 void Program::PrintGraph(Form4& form)

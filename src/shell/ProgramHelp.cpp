@@ -3,6 +3,8 @@
 
 #include "platform/DataFolder.h"
 #include "platform/HelpViewer.h"
+#include "platform/TextFile.h"
+#include "shell/core/HelpFiles.h"
 
 namespace zefro {
 
@@ -14,7 +16,15 @@ void Program::ShowHelpContents(HelpDialog& dialog, const QString& file)
     // "c:\zef1\..." names a file of the data folder; the Contents items name
     // the shipped document by its own local path.
     const bool dosPath = file.size() >= 3 && file[1] == ':' && (file[2] == '\\' || file[2] == '/');
-    platform_.help.showKeyword(dosPath ? platform_.data.map(file) : file, dialog.helpKey);
+    const QString path = dosPath ? platform_.data.map(file) : file;
+    if (dosPath) {
+        // Not read through a link or the like in the data folder.
+        if (const QString refused = textfile::refusal(path); !refused.isEmpty()) {
+            TellHelpFileRefused(platform_, text_.titleText, refused);
+            return;
+        }
+    }
+    platform_.help.showKeyword(path, dialog.helpKey);
 }
 
 } // namespace zefro

@@ -8,6 +8,7 @@
 #include "results/Certificate.h"
 #include "results/TopThree.h"
 #include "users/History.h"
+#include "users/KeptResults.h"
 
 namespace zefro {
 
@@ -17,7 +18,9 @@ void Program::EnsureTopThree()
     // whole: offering the empty pending result of a fresh start (0 %, 0 s)
     // would push a phantom row for the current user into the list. Sessions
     // reach the list when the certificate loads.
-    topThreeFailureTold_ = !zefro::EnsureTopThree(platform_, text_.titleText, session_.level);
+    // Under the same hold of the data lock, what killed copies left is
+    // cleared away and the sessions kept for later are folded in.
+    topThreeFailureTold_ = !FoldAndEnsureTopThree(platform_, text_.titleText, session_.level, true);
 }
 
 void Program::ShowTopThree()
@@ -30,7 +33,7 @@ void Program::ShowTopThree()
     // Picking a level can create or mend its file too; a failure there is
     // told like any other, once.
     if (!d.saved && !topThreeFailureTold_)
-        TellTopThreeFailure(platform_, text_.titleText, session_.level, d.error, d.tooLarge);
+        TellTopThreeFailure(platform_, text_.titleText, session_.level, d.error, d.leftAlone);
     topThreeFailureTold_ = false;
 }
 
@@ -49,8 +52,9 @@ void Program::LoadCertificate(Form3& form)
 
     // Everything is recorded now: nothing chosen on the certificate later
     // (a typed name, printing, ending the program) changes the records.
-    RecordSession(HistoryContext{session_, result_, user_, platform_, text_.titleText});
-    zefro::UpdateTopThree(platform_, text_.titleText, session_.level, user_.currentUserName, result_);
+    // The history pass and the top-three update, under one hold of the data
+    // lock; kept for later when the folder is busy.
+    SaveSession(HistoryContext{session_, result_, user_, platform_, text_.titleText});
 }
 
 namespace {

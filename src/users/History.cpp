@@ -149,69 +149,47 @@ QString HistoryPathFor(const CurrentUser& user, int level, const DataFolder& dat
     return IsSafeStem(stem) ? data.dataFile(stem) : QString();
 }
 
-HistoryPassResult HistoryPass(HistoryMode mode, const HistoryContext& cx,
-                              const OnSessionRecord& onSessionRecord,
-                              const std::optional<SessionOutcome>& session)
+HistoryFileOutcome HistoryFilePass(HistoryMode mode, const QString& path, const QString& name,
+                                   const HistoryRecord& now, const DataLock& lock,
+                                   const OnSessionRecord& onSessionRecord)
 {
-    const bool record = mode == HistoryMode::Record;
-    const Platform& pf = cx.platform;
-    auto tell = [&](const QString& text) {
-        pf.prompter.message(text, cx.titleText, Buttons::Ok, Icon::Exclamation);
-    };
+    const std::vector<HistoryRecord> sessions = mode == HistoryMode::Record ? std::vector<HistoryRecord>{now}
+                                                                            : std::vector<HistoryRecord>{};
+    return HistoryFilePass(path, name, now.date, sessions, lock, onSessionRecord);
+}
 
-    PendingResult& res = cx.result;
-    res.resultDate = pf.clock.shortDate();
+HistoryFileOutcome HistoryFilePass(const QString& path, const QString& name, const QString& today,
+                                   const std::vector<HistoryRecord>& sessions, const DataLock& lock,
+                                   const OnSessionRecord& onSessionRecord)
+{
+    const bool record = !sessions.empty();
+    HistoryFileOutcome o;
+    HistoryPassResult& out = o.pass;
     if (record) {
-        const SessionOutcome s = session.value_or(SessionOutcomeFrom(cx.session, cx.result));
-        res.resultPercent = s.percent;
-        res.resultSeconds = SecondsPerQuestion(s.elapsedDayFraction, s.questionCount);
-    } else {
-        res.resultPercent = 0;
-        res.resultSeconds = 0;
+        out.startDate = out.lastDate = sessions.back().date;
+        out.best = sessions.back();
     }
-    const HistoryRecord now{res.resultPercent, res.resultSeconds, res.resultDate};
-
-    HistoryPassResult out;
-    if (record) {
-        out.startDate = out.lastDate = now.date;
-        out.best = now;
-    }
-
-    const QString path = HistoryPathFor(cx.user, cx.session.level, pf.data);
-    cx.session.historyPath = path;
-    const QString& name = cx.user.currentUserName;
-    if (path.isEmpty()) {
-        const bool noUser = name.isEmpty() && cx.user.currentStems == std::array<QString, 4>{};
-        const QString unsafe = QString::fromUtf8(usertext::kUnsafeStems).arg(name);
-        if (noUser)
-            tell(QString::fromUtf8(usertext::kNoUserHistory));
-        else if (pf.data.firstNotice(kUnsafeStemsNotice, unsafe))
-            tell(unsafe);
-        return out;
-    }
-
-    // Released before any message box: a box waits for the pupil, and another
-    // copy of the program must not wait for the box.
-    std::optional<DataLock> lock(std::in_place, pf.data);
-    bool canWrite = lock->isLocked();
-    QString why = QString::fromUtf8(usertext::kDataFolderBusy);
+    bool canWrite = lock.isLocked();
+    QString why = lock.reason();
+    bool lasting = !lock.isLocked() && !lock.busy();
 
     using Status = textfile::FileRead::Status;
-    const textfile::FileRead file = textfile::readFile(path, textfile::kRecordFileLimits);
-    if (file.status == Status::Failed || file.status == Status::TooLarge) {
-        // There but unreadable: a placeholder written over it would lose it.
-        lock.reset();
-        if (file.status == Status::Failed || pf.data.firstNotice(kUnreadableNotice, path))
-            tell(QString::fromUtf8(usertext::kHistoryReadFailed).arg(name, file.reason));
-        return out;
+    const textfile::FileRead read = textfile::readFile(path, textfile::kRecordFileLimits);
+    if (!read.ok() && !read.missing()) {
+        // There but unreadable, or none of the program's (too large, a link
+        // or the like at its name): a placeholder written over it would lose it.
+        o.reason = read.reason;
+        o.message = QString::fromUtf8(usertext::kHistoryReadFailed).arg(name, read.reason);
+        o.oncePerRun = read.status == Status::TooLarge || read.status == Status::Refused;
+        return o;
     }
 
     HistoryContents c;
-    if (file.ok())
-        c = ParseHistory(textfile::decode(file.bytes));
+    if (read.ok())
+        c = ParseHistory(textfile::decode(read.bytes));
     if (!c.best && c.sessions.empty()) {
-        const QByteArray placeholder = PlaceholderHistoryBytes(now.date);
-        if (canWrite && !textfile::writeAtomically(path, placeholder, &why))
+        const QByteArray placeholder = PlaceholderHistoryBytes(today);
+        if (canWrite && !textfile::writeAtomically(path, placeholder, &why, &lasting))
             canWrite = false;
         c = ParseHistory(textfile::decode(placeholder));
     }
@@ -226,31 +204,111 @@ HistoryPassResult HistoryPass(HistoryMode mode, const HistoryContext& cx,
             if (beats(r, best))
                 best = r;
     }
-    if (record && beats(now, best))
-        best = now;
 
     const std::size_t limit = record ? kHistoryLimit - 1 : kHistoryLimit;
-    std::vector<HistoryRecord> kept;
-    const std::size_t drop = c.sessions.size() > limit ? c.sessions.size() - limit : 0;
-    kept.assign(c.sessions.begin() + static_cast<std::ptrdiff_t>(drop), c.sessions.end());
+    std::vector<HistoryRecord> kept = std::move(c.sessions);
+    auto trim = [&] {
+        if (kept.size() > limit)
+            kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(limit));
+    };
+    trim();
     if (onSessionRecord)
         for (std::size_t i = 0; i < kept.size(); ++i)
             onSessionRecord(static_cast<int>(i + 1), kept[i].percent, kept[i].seconds);
+
+    // Several sessions (kept ones folded in) go in one after another, each
+    // against what the file written for the one before would read back as.
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        if (i > 0) {
+            HistoryContents again = ParseHistory(textfile::decode(HistoryFileBytes(best, kept)));
+            best = *again.best;
+            kept = std::move(again.sessions);
+            trim();
+        }
+        if (beats(sessions[i], best))
+            best = sessions[i];
+        if (i + 1 < sessions.size())
+            kept.push_back(sessions[i]);
+    }
 
     out.best = best;
     if (!kept.empty())
         out.startDate = kept.front().date;
     if (record)
-        kept.push_back(now);
+        kept.push_back(sessions.back());
     out.lastDate = kept.empty() ? QString() : kept.back().date;
     if (!record && out.startDate.isEmpty())
         out.startDate = out.lastDate;
 
-    out.saved = canWrite && textfile::writeAtomically(path, HistoryFileBytes(best, kept), &why);
+    out.saved = canWrite && textfile::writeAtomically(path, HistoryFileBytes(best, kept), &why, &lasting);
+    if (!out.saved) {
+        o.reason = why;
+        o.message = QString::fromUtf8(usertext::kHistoryWriteFailed).arg(name, why);
+        o.mayPass = !lasting;
+    }
+    return o;
+}
+
+HistoryRecord SessionRecordFor(const HistoryContext& cx, HistoryMode mode, const std::optional<SessionOutcome>& session)
+{
+    PendingResult& res = cx.result;
+    res.resultDate = cx.platform.clock.shortDate();
+    if (mode == HistoryMode::Record) {
+        const SessionOutcome s = session.value_or(SessionOutcomeFrom(cx.session, cx.result));
+        res.resultPercent = s.percent;
+        res.resultSeconds = SecondsPerQuestion(s.elapsedDayFraction, s.questionCount);
+    } else {
+        res.resultPercent = 0;
+        res.resultSeconds = 0;
+    }
+    return HistoryRecord{res.resultPercent, res.resultSeconds, res.resultDate};
+}
+
+QString UnusableHistoryText(const CurrentUser& user, const DataFolder& data)
+{
+    const bool noUser = user.currentUserName.isEmpty() && user.currentStems == std::array<QString, 4>{};
+    if (noUser)
+        return QString::fromUtf8(usertext::kNoUserHistory);
+    const QString unsafe = QString::fromUtf8(usertext::kUnsafeStems).arg(user.currentUserName);
+    return data.firstNotice(kUnsafeStemsNotice, unsafe) ? unsafe : QString();
+}
+
+bool FirstTelling(const HistoryFileOutcome& o, const QString& path, const DataFolder& data)
+{
+    return !o.message.isEmpty() && (!o.oncePerRun || data.firstNotice(kUnreadableNotice, path));
+}
+
+HistoryPassResult HistoryPass(HistoryMode mode, const HistoryContext& cx,
+                              const OnSessionRecord& onSessionRecord,
+                              const std::optional<SessionOutcome>& session)
+{
+    const Platform& pf = cx.platform;
+    auto tell = [&](const QString& text) {
+        pf.prompter.message(text, cx.titleText, Buttons::Ok, Icon::Exclamation);
+    };
+    const HistoryRecord now = SessionRecordFor(cx, mode, session);
+
+    const QString path = HistoryPathFor(cx.user, cx.session.level, pf.data);
+    cx.session.historyPath = path;
+    if (path.isEmpty()) {
+        HistoryPassResult out;
+        if (mode == HistoryMode::Record) {
+            out.startDate = out.lastDate = now.date;
+            out.best = now;
+        }
+        if (const QString text = UnusableHistoryText(cx.user, pf.data); !text.isEmpty())
+            tell(text);
+        return out;
+    }
+
+    // Released before any message box: a box waits for the pupil, and another
+    // copy of the program must not wait for the box.
+    std::optional<DataLock> lock(std::in_place, pf.data);
+    const HistoryFileOutcome o = HistoryFilePass(mode, path, cx.user.currentUserName, now, *lock, onSessionRecord);
     lock.reset();
-    if (!out.saved)
-        tell(QString::fromUtf8(usertext::kHistoryWriteFailed).arg(name, why));
-    return out;
+    if (FirstTelling(o, path, pf.data))
+        tell(o.message);
+    return o.pass;
 }
 
 HistoryPassResult RecordSession(const HistoryContext& cx, const std::optional<SessionOutcome>& session)

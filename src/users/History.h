@@ -14,6 +14,7 @@ struct Session;
 struct PendingResult;
 struct CurrentUser;
 class DataFolder;
+class DataLock;
 
 // One line of a history file: the best session, or one session.
 struct HistoryRecord {
@@ -94,6 +95,41 @@ struct HistoryPassResult {
 HistoryPassResult HistoryPass(HistoryMode mode, const HistoryContext& cx,
                               const OnSessionRecord& onSessionRecord = {},
                               const std::optional<SessionOutcome>& session = std::nullopt);
+
+// What a pass did to the history file, told by its caller.
+struct HistoryFileOutcome {
+    HistoryPassResult pass;
+    QString message;      // what to tell the pupil; empty when all went well
+    QString reason;       // the cause it names
+    bool mayPass = false; // the save failed in a way that may pass: worth keeping the session
+    bool oncePerRun = false; // the file is none of the program's: told once in a run
+};
+
+// The file work of a pass over NAME's history file at PATH, NOW being the
+// session in record mode, under LOCK (held, or why not). Tells nothing, so
+// that the caller can release the lock before any message box.
+HistoryFileOutcome HistoryFilePass(HistoryMode mode, const QString& path, const QString& name,
+                                   const HistoryRecord& now, const DataLock& lock,
+                                   const OnSessionRecord& onSessionRecord = {});
+// The same with SESSIONS recorded one after another in one rewrite (view
+// mode when there are none), the file ending exactly as after one pass each;
+// TODAY dates the placeholder lines of a new file.
+HistoryFileOutcome HistoryFilePass(const QString& path, const QString& name, const QString& today,
+                                   const std::vector<HistoryRecord>& sessions, const DataLock& lock,
+                                   const OnSessionRecord& onSessionRecord = {});
+
+// Steps 2 and 3 of a pass: sets the pending result from the session (or to
+// 0, 0 in view mode) and today's date, and returns it as a record.
+HistoryRecord SessionRecordFor(const HistoryContext& cx, HistoryMode mode,
+                               const std::optional<SessionOutcome>& session);
+
+// Why the current user's history cannot be kept: no user, or stems that may
+// not be used as file names (told once in a run: empty text after).
+QString UnusableHistoryText(const CurrentUser& user, const DataFolder& data);
+
+// Whether O's message is to be shown now: not when it was told already in
+// this run about the file at PATH, for a file that is none of the program's.
+bool FirstTelling(const HistoryFileOutcome& o, const QString& path, const DataFolder& data);
 
 // The record pass at the end of a session. The caller runs the top-three
 // update right after, with currentUserName, the pending result and the level,

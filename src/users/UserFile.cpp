@@ -69,9 +69,11 @@ UserFileRead ReadUserFile(const DataFolder& data, bool callerHoldsLock)
         }
     }
     if (!file.ok()) {
-        // There but unreadable: writing the default over it would lose every user.
+        // There but unreadable, or none of the program's (too large, a link
+        // or the like at its name): writing the default over it would lose
+        // every user.
         UserFileRead refused{{}, QString::fromUtf8(usertext::kUserFileReadFailed).arg(file.reason)};
-        refused.tooLarge = file.status == Status::TooLarge;
+        refused.leftAlone = file.status == Status::TooLarge || file.status == Status::Refused;
         return refused;
     }
     return {ParseUserFile(textfile::decode(file.bytes)), error};
@@ -115,7 +117,7 @@ QString DrawFreeNumberText(RandomSource& random, const std::vector<UserRecord>& 
 {
     auto isFree = [&](const QString& n) {
         for (const QString& stem : StemsForNumber(n)) {
-            if (!IsSafeStem(stem) || QFileInfo::exists(data.dataFile(stem)))
+            if (!IsSafeStem(stem) || QFileInfo::exists(data.dataFile(stem)) || QFileInfo(data.dataFile(stem)).isSymLink())
                 return false;
             for (const UserRecord& r : records)
                 for (const QString& used : r.stems)

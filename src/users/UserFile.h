@@ -34,7 +34,7 @@ struct UserFileRead {
     QString error; // not empty when the list could not be read or created
     // The file is too large to be the program's: the pupil is told once per
     // run, not at every load.
-    bool tooLarge = false;
+    bool leftAlone = false;
 };
 
 // The records of users.dat. A missing file is first created as the default

@@ -34,6 +34,7 @@ public:
     Locked(const Locked&) = delete;
     Locked& operator=(const Locked&) = delete;
     bool isLocked() const { return lock_ && lock_->isLocked(); }
+    QString reason() const { return lock_ ? lock_->reason() : QString(); }
     void release()
     {
         if (!lock_)
@@ -84,7 +85,7 @@ std::vector<UserRecord> UserOperations::readRecords(bool callerHoldsLock, bool* 
 {
     UserFileRead read = ReadUserFile(platform_.data, callerHoldsLock);
     if (!read.error.isEmpty()
-        && (!read.tooLarge || platform_.data.firstNotice(kUnreadableNotice, QString::fromLatin1(kUserFileName))))
+        && (!read.leftAlone || platform_.data.firstNotice(kUnreadableNotice, QString::fromLatin1(kUserFileName))))
         tell(read.error);
     if (ok)
         *ok = read.error.isEmpty() || !read.records.empty();
@@ -93,7 +94,7 @@ std::vector<UserRecord> UserOperations::readRecords(bool callerHoldsLock, bool* 
 
 bool UserOperations::writeUserFile(const Locked& lock, const QString& text)
 {
-    QString why = QString::fromUtf8(usertext::kDataFolderBusy);
+    QString why = lock.reason();
     if (lock.isLocked() && WriteUserFileText(platform_.data, text, &why))
         return true;
     tell(QString::fromUtf8(usertext::kUserFileWriteFailed).arg(why));
@@ -304,7 +305,9 @@ void UserOperations::deleteVariant()
             text += LoaderForm(r);
         }
     }
-    if (removed && writeUserFile(lock, text) && historyOwnerRemoved && !historyToDelete_.isEmpty())
+    // A link or the like at the history file's name is left alone too.
+    if (removed && writeUserFile(lock, text) && historyOwnerRemoved && !historyToDelete_.isEmpty() &&
+        textfile::refusal(historyToDelete_).isEmpty())
         QFile::remove(historyToDelete_); // a missing file or a failure is of no matter
     deleteKey_.clear();
     deleteStem_.clear();

@@ -43,6 +43,8 @@ inline constexpr const char* kHistoryWriteFailed =
     "The history file of \"%1\" could not be saved (%2). It was left as it was.";
 inline constexpr const char* kHistoryReadFailed =
     "The history file of \"%1\" could not be read (%2). It was left as it was.";
-inline constexpr const char* kDataFolderBusy = "the data folder could not be locked";
+// %1: the user's name, %2: why.
+inline constexpr const char* kSessionKept =
+    "The session of \"%1\" could not be saved yet (%2). It is kept and will be saved later.";
 
 } // namespace zefro::usertext

@@ -14,6 +14,9 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <memory>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace zefro;
 using namespace zefro::test;
@@ -333,8 +336,60 @@ private slots:
         QCOMPARE(label("Label3")->x(), 0);
     }
 
-    // A level's file that cannot be written is told once, at the start
-    // form's load and when the level is picked from its menu.
+    // A session that ends while another process holds the data folder's lock
+    // (a copy stuck on a network share): the certificate shows after the
+    // bounded wait with one box saying the session is kept, and the start
+    // form's next load saves it, byte for byte as at once.
+    void sessionEndedOnABusyFolderIsSavedLater()
+    {
+        auto startUp = [](FakePlatform& f, RecordsProgram& p) {
+            QVERIFY(writeBytes(f.data.file("users.dat"), "Ann,M1,H1,B1,T1\r\n"));
+            p.start();
+        };
+        auto endSession = [](FakePlatform& f, RecordsProgram& p) {
+            p.closeStartForm(); // as Run does
+            flushDeletes();
+            p.session().level = 1;
+            p.session().questionTotal = 10;
+            p.session().questionCount = 10;
+            p.session().score = 7;
+            p.session().startTime = f.clock.timeOfDay();
+            f.clock.advance(150);
+            f.random.push({0.2f, 0.4f, 0.6f});
+            QVERIFY(p.openCertificateForm());
+        };
+        FakePlatform normal;
+        RecordsProgram normalProgram(normal.platform());
+        startUp(normal, normalProgram);
+        endSession(normal, normalProgram);
+        QVERIFY(QFile::exists(normal.data.file("M1")));
+
+        fx->data.folder.setLockWaitMs(100);
+        startUp(*fx, *program);
+        const int held = ::open(QFile::encodeName(file(".zef1.lock")).constData(), O_RDWR | O_CREAT, 0666);
+        QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
+        const std::size_t before = fx->prompter.shown.size();
+        endSession(*fx, *program);
+        QVERIFY(program->certificateForm() && program->certificateForm()->isVisible());
+        QCOMPARE(fx->prompter.texts().mid(qsizetype(before)),
+                 QStringList{"The session of \"Ann\" could not be saved yet (another copy of the program kept the "
+                             "data folder busy). It is kept and will be saved later."});
+        QCOMPARE(fileBytes(file("M1")), QByteArray("<missing>"));
+        ::close(held);
+
+        fx->prompter.answers = {Answer::Yes};
+        QTest::mouseClick(child<forms::SSPanel>(program->certificateForm(), "Panel3D1"), Qt::LeftButton);
+        flushDeletes();
+        QVERIFY(start());
+        QCOMPARE(fileBytes(file("M1")), fileBytes(normal.data.file("M1")));
+        QCOMPARE(fileBytes(file("TTuse1.dat")), fileBytes(normal.data.file("TTuse1.dat")));
+        QCOMPARE(label("Label3")->text(), QString("Ann, 70%, 15.00 second(s), DATE: 22/12/2026"));
+        QCOMPARE(dataFiles(), (QStringList{"M1", "TTuse1.dat", "users.dat"}));
+    }
+
+    // A level's file that cannot be used (a folder in its place) is told
+    // once, at the start form's load or when the level is picked from its
+    // menu, and not again in the run.
     void unwritableTopThreeIsToldOnce()
     {
         QVERIFY(writeBytes(file("users.dat"), "Ann,M1,H1,B1,T1\r\n"));
@@ -343,7 +398,8 @@ private slots:
         auto failures = [&] {
             int n = 0;
             for (const auto& p : fx->prompter.shown)
-                if (p.text.startsWith("The top-three file could not be saved: ") && p.title == "ZEFRO #1")
+                if (p.text.startsWith("The top three of level ") && p.text.contains("in the data folder is a folder")
+                    && p.title == "ZEFRO #1")
                     ++n;
             return n;
         };
@@ -355,6 +411,9 @@ private slots:
         trigger(start(), "LEVEL_2");  // a level whose file can be made
         QCOMPARE(failures(), 2);
         QVERIFY(QFileInfo(file("TTuse2.dat")).isFile());
+        trigger(start(), "LEVEL_1");  // told already in this run
+        QCOMPARE(failures(), 2);
+        QVERIFY(QFileInfo(file("TTuse1.dat")).isDir());
     }
 
     // The list takes a current row with the keyboard focus, without a

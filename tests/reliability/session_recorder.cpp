@@ -4,20 +4,26 @@
 // "ok SEQ PERCENT USER", or "failed SEQ" when one was not.
 //
 // session_recorder DATA_DIR ID FIRST_SEQ COUNT [--users] [--go FILE]
+//                  [--lock-wait MS] [--hang-in-sync] [--fold]
 //
 // Session SEQ of copy ID has percent SEQ * 2 + ID (so sessions of two copies
 // are told apart and interleave in rank) and date "cID-SEQ". Without --users
 // every session is Ann's (stems M1 H1 B1 T1); with it each session first adds
 // a new user "UID-SEQ" through the New user operation, selects the first user
 // of the list and then the new one again, and records the session as the new
-// user's.
+// user's. --lock-wait sets how long the data lock is waited for;
+// --hang-in-sync makes every save stop for good before it syncs its
+// temporary file (for a test to kill it there); --fold first folds the
+// results kept in the folder, as the start form does.
 #include "drill/Session.h"
 #include "fakes/Fakes.h"
 #include "platform/RandomSource.h"
+#include "platform/TextFile.h"
 #include "results/PendingResult.h"
 #include "results/TopThree.h"
 #include "users/CurrentUser.h"
 #include "users/History.h"
+#include "users/KeptResults.h"
 #include "users/UserOperations.h"
 #include "users/FakeUsersView.h"
 
@@ -70,11 +76,20 @@ int main(int argc, char** argv)
     if (const qsizetype go = a.indexOf(QStringLiteral("--go")); go > 0 && go + 1 < a.size())
         while (!QFile::exists(a[go + 1]))
             QThread::usleep(200);
+    if (a.contains(QStringLiteral("--hang-in-sync")))
+        textfile::setSaveFault([](textfile::SaveStep step, const char*) {
+            if (step == textfile::SaveStep::Sync)
+                for (;;)
+                    QThread::sleep(1);
+            return 0;
+        });
 
     TaggingClock clock;
     MtRandomSource random;
     LoggingPrompter prompter;
     DataFolder data(a[1], a[1]);
+    if (const qsizetype w = a.indexOf(QStringLiteral("--lock-wait")); w > 0 && w + 1 < a.size())
+        data.setLockWaitMs(a[w + 1].toInt());
     RecordingAdapters recorded;
     const Platform pf = recorded.over(clock, random, prompter, data);
     const QString title = QStringLiteral("ZEFRO #1");
@@ -85,6 +100,9 @@ int main(int argc, char** argv)
     CurrentUser user{QStringLiteral("Ann"), {"M1", "H1", "B1", "T1"}};
     FakeUsersView view;
     UserOperations ops(pf, user, session.level, title, view);
+
+    if (a.contains(QStringLiteral("--fold")) && !FoldAndEnsureTopThree(pf, title, 1, true))
+        std::printf("fold failed\n");
 
     for (int seq = first; seq < first + count; ++seq) {
         clock.tag = QStringLiteral("c%1-%2").arg(id).arg(seq);
@@ -104,9 +122,8 @@ int main(int argc, char** argv)
         }
         const qint16 percent = qint16(seq * 2 + id);
         const SessionOutcome s{percent, seq / 86400.0, 1};
-        const HistoryPassResult h = RecordSession({session, result, user, pf, title}, s);
-        const bool top = UpdateTopThree(pf, title, session.level, user.currentUserName, result);
-        if (h.saved && top && prompter.shown == shownBefore)
+        const SessionSave saved = SaveSession({session, result, user, pf, title}, s);
+        if (saved.history.saved && saved.topThreeSaved && prompter.shown == shownBefore)
             std::printf("ok %d %d %s\n", seq, int(percent), qPrintable(user.currentUserName));
         else
             std::printf("failed %d\n", seq);

@@ -5,6 +5,7 @@
 #include "shell/core/HelpFiles.h"
 #include "drill/Session.h"
 #include "users/CurrentUser.h"
+#include "users/CoreRig.h"
 #include "users/FakeUsersView.h"
 #include "users/FileLimit.h"
 #include "users/History.h"
@@ -38,26 +39,7 @@ bool privateMounts()
     return ok;
 }
 
-// Everything a start form and a certificate need of the cores, over one
-// data folder.
-struct Rig {
-    explicit Rig(const QString& dir) : data(dir, dir) {}
-    Platform platform() { return Platform{fx.clock, fx.random, fx.prompter, data, fx.tones, fx.media, fx.printer, fx.help}; }
-    int told() const
-    {
-        int n = 0;
-        for (const Prompt& p : fx.prompter.shown)
-            n += p.kind == Prompt::Message && p.title == kTitle && !p.text.isEmpty() ? 1 : 0;
-        return n;
-    }
-
-    FakePlatform fx;
-    DataFolder data;
-    Session session;
-    PendingResult result;
-    CurrentUser user{QStringLiteral("Ann"), {"M1", "H1", "B1", "T1"}};
-    FakeUsersView view;
-};
+using Rig = CoreRig;
 
 using Operation = std::function<bool(Rig&)>; // true when it says it saved
 
@@ -189,6 +171,16 @@ private slots:
         QVERIFY2(!saved, "said it saved on a faulty disk");
         if (told)
             QVERIFY2(rig.told() >= 1, qPrintable(rig.fx.prompter.texts().join(" | ")));
+        // The cause in plain words: a folder that cannot be written is not a busy one.
+        for (const Prompt& p : rig.fx.prompter.shown) {
+            if (p.kind != Prompt::Message)
+                continue;
+            const QString& text = p.text;
+            QVERIFY2(!text.contains("Unknown error") && !text.contains("locked") && !text.contains("busy"), qPrintable(text));
+            if (mounted)
+                QVERIFY2(text.contains(fault == "read-only" ? "the data folder is on a read-only disk" : "the disk is full"),
+                         qPrintable(text));
+        }
         auto after = filesOf(dir);
         for (const auto& [name, bytes] : before)
             QVERIFY2(after.count(name) && after[name] == bytes, qPrintable(name + " changed"));

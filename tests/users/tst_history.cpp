@@ -413,7 +413,7 @@ private slots:
         QCOMPARE(r.file(), old);
         QCOMPARE(r.fx.prompter.shown.size(), std::size_t(1));
         QVERIFY(r.fx.prompter.shown[0].text.startsWith("The history file of \"Ann\" could not be saved ("));
-        QVERIFY(!r.fx.prompter.shown[0].text.contains(usertext::kDataFolderBusy));
+        QVERIFY(!r.fx.prompter.shown[0].text.contains("kept the data folder busy"));
         QCOMPARE(r.fx.prompter.shown[0].title, QString("ZEFRO #1"));
         QCOMPARE(r.result.resultPercent, qint16(70));
     }

@@ -492,7 +492,7 @@ private slots:
         const auto shown = r.messages();
         QCOMPARE(shown.size(), std::size_t(1));
         QVERIFY(shown[0].text.startsWith("The user list could not be saved ("));
-        QVERIFY(!shown[0].text.contains(usertext::kDataFolderBusy)); // the write itself failed
+        QVERIFY(!shown[0].text.contains("kept the data folder busy")); // the write itself failed
         QCOMPARE(shown[0].title, QString("ZEFRO #1"));
         // The form shows what the file still says.
         QCOMPARE(r.view.entries, (QStringList{QString(300, 'Z'), "A", "B", "C"}));
@@ -509,7 +509,7 @@ private slots:
         QCOMPARE(r.user.currentUserName, QString("C"));
         QCOMPARE(r.messages().size(), std::size_t(2));
         QVERIFY(r.messages()[1].text.startsWith("The user list could not be saved ("));
-        QVERIFY(!r.messages()[1].text.contains(usertext::kDataFolderBusy));
+        QVERIFY(!r.messages()[1].text.contains("kept the data folder busy"));
     }
 };
 

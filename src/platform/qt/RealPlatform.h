@@ -14,6 +14,9 @@
 
 namespace zefro {
 
+// What the data lock runs while it waits for another copy (see DataFolder).
+DataFolder::LockWait PaintingLockWait();
+
 // The adapters the installed program runs with.
 class RealPlatform {
 public:

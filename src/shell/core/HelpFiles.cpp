@@ -1,6 +1,8 @@
 #include "shell/core/HelpFiles.h"
 
 #include "platform/DataFolder.h"
+#include "platform/Platform.h"
+#include "platform/Prompter.h"
 #include "platform/TextFile.h"
 
 #include <QCoreApplication>
@@ -35,8 +37,9 @@ QString HelpFilePath(const DataFolder& data, const QStringList& installDirs)
         if (QFileInfo(path).isFile())
             return path;
     }
+    // Never read through a link or the like in the data folder.
     const QString local = data.dataFile(kHelpFileName);
-    if (!local.isEmpty() && QFileInfo(local).isFile())
+    if (!local.isEmpty() && QFileInfo(local).isFile() && textfile::refusal(local).isEmpty())
         return local;
     return kShippedHelpDocument;
 }
@@ -44,6 +47,12 @@ QString HelpFilePath(const DataFolder& data, const QStringList& installDirs)
 HelpFileState EnsureHelpFile(const DataFolder& data, QString* error)
 {
     const QString path = data.dataFile(kHelpFileName);
+    // A link (even a dangling one) or a folder at its name is not replaced.
+    if (const QString refused = textfile::refusal(path); !refused.isEmpty()) {
+        if (error)
+            *error = refused;
+        return HelpFileState::Refused;
+    }
     if (QFileInfo::exists(path))
         return HelpFileState::AlreadyThere;
     QFile shipped(kShippedHelpDocument);
@@ -55,11 +64,17 @@ HelpFileState EnsureHelpFile(const DataFolder& data, QString* error)
     const QByteArray bytes = shipped.readAll();
     // Checked again just before the write: another copy of the program
     // sharing the folder may have put its file there meanwhile.
-    if (QFileInfo::exists(path))
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
         return HelpFileState::AlreadyThere;
     if (!textfile::writeAtomically(path, bytes, error))
         return HelpFileState::NotWritten;
     return HelpFileState::Written;
+}
+
+void TellHelpFileRefused(const Platform& platform, const QString& title, const QString& why)
+{
+    platform.prompter.message(QStringLiteral("The help file zef1.HLP was left alone (%1).").arg(why), title,
+                              Buttons::Ok, Icon::Exclamation);
 }
 
 } // namespace zefro

@@ -5,6 +5,7 @@
 namespace zefro {
 
 class DataFolder;
+struct Platform;
 
 // The help document built into the program.
 inline const QString kShippedHelpDocument = QStringLiteral(":/help/zef1.html");
@@ -20,12 +21,16 @@ QStringList InstalledHelpDirs();
 // else the copy built into the program.
 QString HelpFilePath(const DataFolder& data, const QStringList& installDirs = InstalledHelpDirs());
 
-enum class HelpFileState { AlreadyThere, Written, NotWritten };
+enum class HelpFileState { AlreadyThere, Written, NotWritten, Refused };
 
 // Writes zef1.HLP into the data folder from the built-in document when it is
 // missing, so that F1 works on a new installation. A file that is there, a
-// school's own help for instance, is never replaced. *error says why a write
-// failed.
+// school's own help for instance, is never replaced, nor is a link or
+// anything but a regular file at its name (Refused). *error says why a write
+// failed or the name was refused.
 HelpFileState EnsureHelpFile(const DataFolder& data, QString* error = nullptr);
+
+// "The help file zef1.HLP was left alone (WHY)." in a box titled TITLE.
+void TellHelpFileRefused(const Platform& platform, const QString& title, const QString& why);
 
 } // namespace zefro

@@ -1,0 +1,75 @@
+#pragma once
+#include "users/History.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+namespace zefro {
+
+class DataFolder;
+class DataLock;
+struct Platform;
+
+// A session's result that could not be saved when it ended (the data folder
+// busy, a disk error that may pass), kept in a file of this copy's own in
+// the data folder until a copy holding the lock folds it in.
+struct KeptResult {
+    qint64 when = 0;      // ms since the epoch at the session's end: the order of folding
+    int level = 1;
+    QString stem;         // the history file's name in the data folder
+    QString name;         // the name it is offered to the top three under
+    qint16 percent = 0;
+    float seconds = 0;    // per question, as the history keeps it
+    QString date;
+    bool history = true;  // still to go into the history file
+    bool topThree = true; // still to be offered to the top three
+    friend bool operator==(const KeptResult&, const KeptResult&) = default;
+};
+
+// The kept files: a leading dot (no history file's name has one) and this prefix.
+inline constexpr const char* kKeptPrefix = ".zef1-kept-";
+
+QByteArray KeptResultBytes(const KeptResult& r);
+std::optional<KeptResult> ParseKeptResult(const QByteArray& bytes);
+
+// Writes R into a new file of this copy's own in the data folder, atomically
+// and without the lock: no other copy writes that name.
+bool KeepResult(const DataFolder& data, const KeptResult& r, QString* error = nullptr);
+
+// Under LOCK, which the caller holds: every kept result in the folder, in the
+// order the sessions ended, into the history and top-three files exactly as
+// if each had been saved at once; each file is removed once all of it is in.
+// A part that cannot be saved stays kept, and later results for the same
+// history file or level wait behind it, so that the order holds.
+struct FoldOutcome {
+    int folded = 0; // kept results wholly saved and removed
+    int left = 0;   // kept results still waiting
+};
+FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock);
+
+// Under LOCK: removes what saves of a killed copy left behind, the save's
+// temporary files (and those of the program's earlier versions, named after
+// one of its own files) that are older than OLDERTHANMS. Nothing else.
+int RemoveStaleTemporaries(const DataFolder& data, const DataLock& lock, qint64 olderThanMs = 60000);
+
+// The end of a session: under one hold of the data lock, the kept results
+// are folded in, then the session goes into the current user's history file
+// and is offered to the level's top three, setting the pending result as
+// RecordSession and UpdateTopThree do. When the lock cannot be had, or a
+// save fails in a way that may pass, the session is kept for later and the
+// pupil told so in one box; other failures are told as those two tell them.
+struct SessionSave {
+    HistoryPassResult history;
+    bool topThreeSaved = false;
+    bool kept = false; // kept for later (history->saved and topThreeSaved tell which part)
+};
+SessionSave SaveSession(const HistoryContext& cx, const std::optional<SessionOutcome>& session = std::nullopt);
+
+// The start form's and the graph form's pass over the data folder: under one
+// hold of the lock, the stale temporaries removed (TIDY), the kept results
+// folded in and the level's top-three file made sure of, as EnsureTopThree.
+bool FoldAndEnsureTopThree(const Platform& platform, const QString& titleText, int level, bool tidy);
+
+} // namespace zefro

@@ -1,0 +1,189 @@
+// A data folder shared by a school's accounts: a pupil of one account can put
+// a symbolic link (or a FIFO, or a folder) where one of the program's files
+// belongs. The program must never write, create, rename over or delete
+// anything through it, nor read through it; it tells the pupil which file it
+// left alone and why, and the file outside stays as it was.
+#include "fakes/Fakes.h"
+#include "drill/Session.h"
+#include "platform/TextFile.h"
+#include "results/PendingResult.h"
+#include "results/TopThree.h"
+#include "shell/core/HelpFiles.h"
+#include "users/CurrentUser.h"
+#include "users/CoreRig.h"
+#include "users/FakeUsersView.h"
+#include "users/History.h"
+#include "users/KeptResults.h"
+#include "users/UserOperations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace zefro;
+using namespace zefro::test;
+
+namespace {
+
+const QString kTitle = QStringLiteral("ZEFRO #1");
+const QByteArray kOutside = "another account's own file\n";
+
+using Rig = CoreRig;
+
+// Runs what writes (or reads) the file; returns what it said outside any box,
+// for the one file that tells nothing itself.
+using Operation = std::function<QString(Rig&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Operation)
+
+class TestDataLinks : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { Q_INIT_RESOURCE(zefro_help); }
+
+    void nothingIsWrittenOrReadThroughIt_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<Operation>("op");
+
+        const Operation users = [](Rig& r) {
+            UserOperations ops(r.platform(), r.user, r.session.level, kTitle, r.view);
+            ops.LoadUsers();
+            r.fx.prompter.replies = {"Cid"};
+            ops.AddUser();
+            return QString();
+        };
+        const Operation session = [](Rig& r) {
+            r.session.level = 1;
+            SaveSession({r.session, r.result, r.user, r.platform(), kTitle}, SessionOutcome{90, 0.001, 10});
+            return QString();
+        };
+        auto topThree = [](int level) {
+            return Operation([level](Rig& r) {
+                EnsureTopThree(r.platform(), kTitle, level);
+                r.session.level = qint16(level);
+                SaveSession({r.session, r.result, r.user, r.platform(), kTitle}, SessionOutcome{90, 0.001, 10});
+                return QString();
+            });
+        };
+        const Operation help = [](Rig& r) {
+            QString why;
+            if (EnsureHelpFile(r.data, &why) != HelpFileState::Refused)
+                return QStringLiteral("not refused");
+            TellHelpFileRefused(r.platform(), kTitle, why);
+            return HelpFilePath(r.data, {}) == kShippedHelpDocument ? QString() : QStringLiteral("read through it");
+        };
+
+        const std::vector<std::pair<QString, Operation>> files = {
+            {"users.dat", users},      {"M1", session},          {"TTuse1.dat", topThree(1)},
+            {"TTuse2.dat", topThree(2)}, {"TTuse3.dat", topThree(3)}, {"TTuse4.dat", topThree(4)},
+            {"zef1.HLP", help},        {".zef1.lock", session},
+        };
+        for (const auto& [file, op] : files)
+            for (const char* kind : {"link outside", "dangling link", "fifo", "folder"})
+                QTest::addRow("%s: %s", qPrintable(file), kind) << file << QString(kind) << op;
+    }
+
+    void nothingIsWrittenOrReadThroughIt()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        QFETCH(Operation, op);
+
+        QTemporaryDir tmp;
+        const QString dir = tmp.path() + "/data";
+        const QString outside = tmp.path() + "/outside";
+        QVERIFY(QDir().mkpath(dir));
+        QVERIFY(QDir().mkpath(outside));
+        // The other files are there and sound, so only this one is at fault.
+        const std::vector<std::pair<QString, QByteArray>> sound = {
+            {"users.dat", "Ann, M1, H1, B1, T1\r"},
+            {"M1", "80,2,01/12/2026\r0,0,01/12/2026\r80,2,01/12/2026\r\r\r\n"},
+        };
+        for (const auto& [name, bytes] : sound)
+            if (name != file)
+                QVERIFY(textfile::writeAtomically(dir + '/' + name, bytes));
+
+        const QString path = dir + '/' + file;
+        const QString target = outside + '/' + file;
+        if (kind == "link outside") {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(kOutside);
+            f.close();
+            QVERIFY(QFile::link(target, path));
+        } else if (kind == "dangling link") {
+            QVERIFY(QFile::link(target, path));
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+        } else {
+            QVERIFY(QDir().mkpath(path + "/inside"));
+        }
+        const QStringList outsideBefore = QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        Rig rig(dir);
+        const QString said = op(rig);
+        QVERIFY2(said.isEmpty(), qPrintable(said));
+
+        // Told, in a box titled with the program's title, naming the file and why.
+        const QString why = kind.contains("link") ? "is a symbolic link" : kind == "fifo" ? "is not an ordinary file" : "is a folder";
+        const QString expected = QStringLiteral("\"%1\" in the data folder %2").arg(file, why);
+        int naming = 0;
+        for (const Prompt& p : rig.fx.prompter.shown) {
+            if (p.kind != Prompt::Message)
+                continue;
+            QCOMPARE(p.title, kTitle);
+            naming += p.text.contains(expected) ? 1 : 0;
+        }
+        QVERIFY2(naming >= 1, qPrintable(rig.fx.prompter.texts().join(" | ")));
+
+        // What stands at the name is as it was, and nothing outside changed.
+        const QFileInfo at(path);
+        if (kind.contains("link")) {
+            QVERIFY(at.isSymLink());
+            QCOMPARE(at.symLinkTarget(), target);
+        } else if (kind == "fifo") {
+            struct stat st {};
+            QVERIFY(::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        } else {
+            QVERIFY(at.isDir() && QFileInfo(path + "/inside").isDir());
+        }
+        QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), outsideBefore);
+        if (kind == "link outside") {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), kOutside);
+        }
+        // No temporary file left beside it.
+        for (const QString& name : QDir(dir).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY2(!textfile::isSaveTemporary(name), qPrintable(name));
+    }
+
+    // The data folder itself may be a link: a school's share mounted
+    // elsewhere. Saves go through it as through any folder.
+    void dataFolderThatIsALinkIsUsed()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(QDir().mkpath(tmp.path() + "/real"));
+        QVERIFY(QFile::link(tmp.path() + "/real", tmp.path() + "/data"));
+        Rig rig(tmp.path() + "/data");
+        rig.session.level = 1;
+        const SessionSave s = SaveSession({rig.session, rig.result, rig.user, rig.platform(), kTitle},
+                                          SessionOutcome{90, 0.001, 10});
+        QVERIFY(s.history.saved && s.topThreeSaved && !s.kept);
+        QVERIFY(QFileInfo(tmp.path() + "/real/M1").isFile());
+        QVERIFY(QFileInfo(tmp.path() + "/real/TTuse1.dat").isFile());
+        QCOMPARE(rig.fx.prompter.shown.size(), std::size_t(0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataLinks)
+#include "tst_data_links.moc"
