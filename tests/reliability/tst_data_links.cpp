@@ -2,7 +2,7 @@
 // a symbolic link (or a FIFO, or a folder) where one of the program's files
 // belongs. The program must never write, create, rename over or delete
 // anything through it, nor read through it; it tells the pupil which file it
-// left alone and why, and the file outside stays as it was.
+// left alone and why, once in a run, and the file outside stays as it was.
 #include "fakes/Fakes.h"
 #include "drill/Session.h"
 #include "platform/TextFile.h"
@@ -144,6 +144,13 @@ private slots:
             naming += p.text.contains(expected) ? 1 : 0;
         }
         QVERIFY2(naming >= 1, qPrintable(rig.fx.prompter.texts().join(" | ")));
+        // Once in a run: the same passes again tell nothing more of it.
+        if (file != ".zef1.lock" && file != "zef1.HLP") {
+            const std::size_t shown = rig.fx.prompter.shown.size();
+            op(rig);
+            for (std::size_t i = shown; i < rig.fx.prompter.shown.size(); ++i)
+                QVERIFY2(!rig.fx.prompter.shown[i].text.contains(expected), qPrintable(rig.fx.prompter.shown[i].text));
+        }
 
         // What stands at the name is as it was, and nothing outside changed.
         const QFileInfo at(path);
