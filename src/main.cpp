@@ -202,12 +202,12 @@ int main(int argc, char* argv[])
     trace.watch(app);
     QApplication::setApplicationName(QStringLiteral("zefro1"));
     QApplication::setApplicationVersion(QStringLiteral("3.20"));
-    if (line.action == CommandLine::Report)
-        return zefro::report::RunReportWindow();
-    QApplication::setQuitOnLastWindowClosed(false);
     // Only the drill window and the about box carry an icon of their own;
     // the desktop finds the program's icon through its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("zefro1"));
+    if (line.action == CommandLine::Report)
+        return zefro::report::RunReportWindow();
+    QApplication::setQuitOnLastWindowClosed(false);
     zefro::forms::installFontSubstitutions();
     zefro::forms::installStyle();
     zefro::forms::installFocusRing();
