@@ -2,7 +2,9 @@
 # Builds the program and runs every benchmark, printing one table: each
 # figure the median of several runs, beside its reference measured in the
 # same run. BENCH_RUNS=N sets the runs of the start-up figures (default 11);
-# BENCH_ONLY=startup stops after the start-up and memory figures.
+# BENCH_ONLY=startup stops after the start-up and memory figures (on all
+# CPUs and on two, under Wayland, on a school's folder, and the first
+# graph, print and tune).
 # The reference programs (KBruch, TuxMath) and the measuring tools are
 # installed from Debian when missing.
 set -euo pipefail
@@ -17,6 +19,7 @@ bus_pid=
 cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null && wait "$bus_pid" 2>/dev/null
+  [ -n "${weston_pid:-}" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -25,7 +28,7 @@ trap cleanup EXIT
 table() {
   echo
   echo "Date: $(date -u '+%Y-%m-%d %H:%M UTC'); machine: $(nproc) CPUs, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1)"
-  printf '%-46s | %12s | %-34s | %s\n' "figure" "median" "reference, same run" "target"
+  printf '%-54s | %20s | %-38s | %s\n' "figure" "median" "reference, same run" "target"
   printf '%s\n' "$(printf -- '-%.0s' $(seq 120))"
   printf '%s\n' "${rows[@]}"
 }
@@ -33,7 +36,7 @@ median() { sort -g | awk '{v[NR]=$1} END {if (NR == 0) print "nan"; else if (NR 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b + 0 == 0) print "-"; else printf "%.2f", a / b}'; }
 now_ns() { date +%s%N; }
 rows=()
-row() { rows+=("$(printf '%-46s | %12s | %-34s | %s' "$1" "$2" "$3" "$4")"); }
+row() { rows+=("$(printf '%-54s | %20s | %-38s | %s' "$1" "$2" "$3" "$4")"); }
 
 # A data folder with a pupil and a top three at level 1, as the start form
 # shows them.
@@ -113,71 +116,162 @@ tuxmath="$(command -v tuxmath || echo /usr/games/tuxmath)"
 export HOME="$work/home"
 mkdir -p "$HOME"
 
+# startup_set TAG: the start-up figures into $work/TAG.*, each program
+# started through "${pin[@]}" (empty, or taskset for two CPUs).
+# The in-process figures first, by themselves: the program, the bare window
+# and the bare window with a label, then with a label and a menu bar, each
+# round in a turned order, so that none always follows another. They are
+# cheap, so three times as many; each round also gives the program's ratio
+# to the reference a few milliseconds apart, which the load of a shared
+# machine moves less than it moves the medians. Then the five programs'
+# windows shown, for the window-visible and memory figures.
+pin=()
+startup_set() {
+  local tag="$1" i k
+  for f in zefro bare label menu; do : >"$work/$tag.$f.paint"; done
+  for f in zefro bare menu kbruch tuxmath; do : >"$work/$tag.$f.vis"; done
+  local order=(zefro bare label menu)
+  for i in $(seq $((runs * 3))); do
+    seed "$ZEFRO_DATA_DIR"
+    for k in 0 1 2 3; do
+      case "${order[$(( (i + k) % 4 ))]}" in
+        zefro) painted "${pin[@]}" "$zefro" >>"$work/$tag.zefro.paint" ;;
+        bare) painted "${pin[@]}" "$bare" >>"$work/$tag.bare.paint" ;;
+        label) painted "${pin[@]}" "$bare" --label >>"$work/$tag.label.paint" ;;
+        menu) painted "${pin[@]}" "$bare" --menu >>"$work/$tag.menu.paint" ;;
+      esac
+    done
+  done
+  for i in $(seq "$runs"); do
+    seed "$ZEFRO_DATA_DIR"
+    visible '^ZEFRO #1$' "${pin[@]}" "$zefro" >>"$work/$tag.zefro.vis"
+    visible 'bench bare window' "${pin[@]}" "$bare" >>"$work/$tag.bare.vis"
+    visible 'bench bare window' "${pin[@]}" "$bare" --menu >>"$work/$tag.menu.vis"
+    visible 'KBruch' "${pin[@]}" "$kbruch" >>"$work/$tag.kbruch.vis"
+    visible 'Tux' "${pin[@]}" "$tuxmath" >>"$work/$tag.tuxmath.vis"
+    echo "  $tag: run $i of $runs done"
+  done
+}
+col() { awk -v c="$1" '{print $c}' "$2" | median; }
+# startup_rows TAG LABEL: the table's rows of one startup_set.
+startup_rows() {
+  local t="$1" on="$2"
+  local z_vis b_vis m_vis k_vis t_vis z_rss b_rss m_rss k_rss t_rss z_paint b_paint m_paint l_paint z_after b_after pair_ratio
+  z_vis=$(col 1 "$work/$t.zefro.vis"); b_vis=$(col 1 "$work/$t.bare.vis"); m_vis=$(col 1 "$work/$t.menu.vis")
+  k_vis=$(col 1 "$work/$t.kbruch.vis"); t_vis=$(col 1 "$work/$t.tuxmath.vis")
+  z_rss=$(col 2 "$work/$t.zefro.vis"); b_rss=$(col 2 "$work/$t.bare.vis"); m_rss=$(col 2 "$work/$t.menu.vis")
+  k_rss=$(col 2 "$work/$t.kbruch.vis"); t_rss=$(col 2 "$work/$t.tuxmath.vis")
+  z_paint=$(col 1 "$work/$t.zefro.paint"); b_paint=$(col 1 "$work/$t.bare.paint")
+  z_after=$(col 2 "$work/$t.zefro.paint"); b_after=$(col 2 "$work/$t.bare.paint")
+  l_paint=$(col 1 "$work/$t.label.paint"); m_paint=$(col 1 "$work/$t.menu.paint")
+  pair_ratio=$(paste -d' ' "$work/$t.zefro.paint" "$work/$t.menu.paint" | awk '$3 > 0 {printf "%.4f\n", $1 / $3}' | median)
+  row "start-up$on: main -> start form painted (ms)" "$z_paint" "label and menu bar $m_paint: x$(ratio "$z_paint" "$m_paint")" "within 1.1x of the label and menu bar"
+  row "  the same, median of the rounds' ratios" "x$(awk -v r="$pair_ratio" 'BEGIN {printf "%.2f", r}')" "$((runs * 3)) rounds" "within 1.1x"
+  row "  beside the bare window, one label (ms)" "$z_paint" "bare $b_paint: x$(ratio "$z_paint" "$b_paint"); label $l_paint: x$(ratio "$z_paint" "$l_paint")" "(for the record)"
+  row "  of it after QApplication's set-up (ms)" "$z_after" "bare window $b_after" "(for the record)"
+  row "start-up$on: process -> window visible (ms)" "$z_vis" "bare window $b_vis: x$(ratio "$z_vis" "$b_vis")" "within 1.05x of the bare window"
+  row "  the same, beside the others (ms)" "$z_vis" "label and menu bar $m_vis: x$(ratio "$z_vis" "$m_vis")" "(for the record)"
+  row "" "" "KBruch $k_vis: x$(ratio "$z_vis" "$k_vis")" "ahead of KBruch"
+  row "" "" "TuxMath $t_vis: x$(ratio "$z_vis" "$t_vis")" "ahead of TuxMath"
+  row "memory$on: RSS 2 s after the window shows (MB)" "$z_rss" "label and menu bar $m_rss: x$(ratio "$z_rss" "$m_rss")" "under 30 MB, within 1.25x"
+  row "" "" "bare $b_rss; KBruch $k_rss; TuxMath $t_rss" "(for the record)"
+}
+
 echo "== start-up: $runs runs each, interleaved"
 seed "$ZEFRO_DATA_DIR"
 visible '^ZEFRO #1$' "$zefro" >/dev/null  # warm the caches; writes the help file
 visible 'bench bare window' "$bare" >/dev/null
 visible 'KBruch' "$kbruch" >/dev/null
 visible 'Tux' "$tuxmath" >/dev/null
-: >"$work/zefro.vis" >"$work/bare.vis" >"$work/kbruch.vis" >"$work/tuxmath.vis"
-: >"$work/zefro.paint" >"$work/bare.paint" >"$work/label.paint" >"$work/menu.paint"
-# The in-process figures first, by themselves: the program, the bare window
-# and the bare window with a label, then with a label and a menu bar, each
-# round in a turned order, so that none always follows another. They are
-# cheap, so three times as many; each round also gives the program's ratio
-# to the bare window a few milliseconds apart, which the load of a shared
-# machine moves less than it moves the medians.
-paint_one() {
-  case "$1" in
-    zefro) painted "$zefro" >>"$work/zefro.paint" ;;
-    bare) painted "$bare" >>"$work/bare.paint" ;;
-    label) painted "$bare" --label >>"$work/label.paint" ;;
-    menu) painted "$bare" --menu >>"$work/menu.paint" ;;
-  esac
-}
-order=(zefro bare label menu)
-for i in $(seq $((runs * 3))); do
-  seed "$ZEFRO_DATA_DIR"
-  for k in 0 1 2 3; do paint_one "${order[$(( (i + k) % 4 ))]}"; done
-done
-for i in $(seq "$runs"); do
-  seed "$ZEFRO_DATA_DIR"
-  visible '^ZEFRO #1$' "$zefro" >>"$work/zefro.vis"
-  visible 'bench bare window' "$bare" >>"$work/bare.vis"
-  visible 'KBruch' "$kbruch" >>"$work/kbruch.vis"
-  visible 'Tux' "$tuxmath" >>"$work/tuxmath.vis"
-  echo "  run $i of $runs done"
-done
-col() { awk -v c="$1" '{print $c}' "$2" | median; }
-z_vis=$(col 1 "$work/zefro.vis"); b_vis=$(col 1 "$work/bare.vis")
-k_vis=$(col 1 "$work/kbruch.vis"); t_vis=$(col 1 "$work/tuxmath.vis")
-z_rss=$(col 2 "$work/zefro.vis"); b_rss=$(col 2 "$work/bare.vis")
-k_rss=$(col 2 "$work/kbruch.vis"); t_rss=$(col 2 "$work/tuxmath.vis")
-z_paint=$(col 1 "$work/zefro.paint"); b_paint=$(col 1 "$work/bare.paint")
-z_after=$(col 2 "$work/zefro.paint"); b_after=$(col 2 "$work/bare.paint")
-l_paint=$(col 1 "$work/label.paint"); m_paint=$(col 1 "$work/menu.paint")
-pair_ratio=$(paste -d' ' "$work/zefro.paint" "$work/bare.paint" | awk '$3 > 0 {printf "%.4f\n", $1 / $3}' | median)
+startup_set all
 # The whole process to its first paint and out again, by hyperfine.
 hyperfine -N -w 2 -r "$runs" --export-json "$work/hf.json" \
   -n zefro1 "env ZEFRO_STARTUP_TRACE=exit $zefro" -n bare "env ZEFRO_STARTUP_TRACE=exit $bare" >/dev/null 2>&1 || true
 hf() { awk -v n="\"$1\"" '$0 ~ "\"command\": " n {f=1} f && /"median"/ {gsub(/[^0-9.e-]/, "", $2); printf "%.0f", $2 * 1000; exit}' "$work/hf.json" 2>/dev/null; }
 z_hf=$(hf zefro1); b_hf=$(hf bare)
+echo "== start-up on two CPUs"
+pin=(taskset -c 0,1)
+startup_set two
+pin=()
+
+# ---- a school's folder: 1,000 pupils, 4,000 histories of 200 sessions
+echo "== a school's folder"
+first="$build/src/bench_first"
+school="$work/school"
+if [ -x "$first" ]; then
+  "$first" school "$school"
+  : >"$work/school.paint" >"$work/one.paint"
+  for i in $(seq $((runs * 3))); do
+    seed "$ZEFRO_DATA_DIR"
+    if [ $((i % 2)) -eq 0 ]; then
+      ZEFRO_DATA_DIR="$school" painted "$zefro" >>"$work/school.paint"
+      painted "$zefro" >>"$work/one.paint"
+    else
+      painted "$zefro" >>"$work/one.paint"
+      ZEFRO_DATA_DIR="$school" painted "$zefro" >>"$work/school.paint"
+    fi
+  done
+  ZEFRO_DATA_DIR="$school" "$first" users 2>/dev/null >"$work/users"
+  # Each first in a fresh process, before the program loads its modules.
+  : >"$work/first"
+  for i in $(seq 5); do
+    ZEFRO_DATA_DIR="$school" "$first" graph 2>/dev/null >>"$work/first"
+    ZEFRO_DATA_DIR="$school" "$first" print "$work/print.pdf" 2>/dev/null >>"$work/first"
+    ZEFRO_DATA_DIR="$school" "$here/tests/tools/with_pulse.sh" "$first" tune 2>/dev/null >>"$work/first"
+  done
+  s_paint=$(col 1 "$work/school.paint"); o_paint=$(col 1 "$work/one.paint")
+  user_op() { sed -n "s/^$1: median \([0-9.]*\) ms, worst \([0-9.]*\) ms.*/\1 (worst \2)/p" "$work/users"; }
+  first_of() { sed -n "s/^first $1: \([0-9.-]*\) ms/\1/p" "$work/first" | median; }
+  first_max() { sed -n "s/^first $1: \([0-9.-]*\) ms/\1/p" "$work/first" | sort -g | tail -1; }
+fi
+
+# ---- the same start-up under Wayland: a private weston, headless
+echo "== start-up under Wayland"
+wl_runtime="$work/wayland"
+mkdir -p -m 700 "$wl_runtime"
+weston_pid=
+if command -v weston >/dev/null; then
+  XDG_RUNTIME_DIR="$wl_runtime" weston --backend=headless-backend.so --socket=wl-bench --width=1280 --height=1024 \
+    --idle-time=0 >"$work/weston.log" 2>&1 &
+  weston_pid=$!
+  for _ in $(seq 100); do [ -S "$wl_runtime/wl-bench" ] && break; sleep 0.05; done
+  : >"$work/wl.zefro.paint" >"$work/wl.menu.paint"
+  wl=(env -u DISPLAY XDG_RUNTIME_DIR="$wl_runtime" WAYLAND_DISPLAY=wl-bench QT_QPA_PLATFORM=wayland)
+  for i in $(seq $((runs * 3))); do
+    seed "$ZEFRO_DATA_DIR"
+    if [ $((i % 2)) -eq 0 ]; then
+      painted "${wl[@]}" "$zefro" >>"$work/wl.zefro.paint"; painted "${wl[@]}" "$bare" --menu >>"$work/wl.menu.paint"
+    else
+      painted "${wl[@]}" "$bare" --menu >>"$work/wl.menu.paint"; painted "${wl[@]}" "$zefro" >>"$work/wl.zefro.paint"
+    fi
+  done
+  kill "$weston_pid" 2>/dev/null; wait "$weston_pid" 2>/dev/null || true; weston_pid=
+fi
+
 kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
 kill "$bus_pid" 2>/dev/null; wait "$bus_pid" 2>/dev/null || true; bus_pid=
 unset DBUS_SESSION_BUS_ADDRESS
 
-row "start-up: main -> start form painted (ms)" "$z_paint" "bare window $b_paint: x$(ratio "$z_paint" "$b_paint")" "within 1.2x of the bare window"
-row "  the same, median of the rounds' ratios" "x$(awk -v r="$pair_ratio" 'BEGIN {printf "%.2f", r}')" "$((runs * 3)) rounds" "within 1.2x"
-row "  of it after QApplication's set-up (ms)" "$z_after" "bare window $b_after" "(for the record)"
-row "  the same, beside the bare window with text" "$z_paint" "one label $l_paint: x$(ratio "$z_paint" "$l_paint")" "(for the record)"
-row "" "" "a label, a menu bar $m_paint: x$(ratio "$z_paint" "$m_paint")" ""
-row "start-up: process -> window visible (ms)" "$z_vis" "bare window $b_vis: x$(ratio "$z_vis" "$b_vis")" "within 1.2x of the bare window"
-row "  the same, beside the maths drills (ms)" "$z_vis" "KBruch $k_vis: x$(ratio "$z_vis" "$k_vis")" "ahead of KBruch"
-row "" "" "TuxMath $t_vis: x$(ratio "$z_vis" "$t_vis")" "ahead of TuxMath"
+startup_rows all ""
 row "start-up: process -> painted -> exit (ms)" "${z_hf:-nan}" "bare window ${b_hf:-nan}: x$(ratio "${z_hf:-0}" "${b_hf:-0}")" "(hyperfine; for the record)"
-row "memory after start-up: RSS (MB)" "$z_rss" "KBruch $k_rss: x$(ratio "$z_rss" "$k_rss")" "under 45 MB, lighter than both"
-row "" "" "TuxMath $t_rss: x$(ratio "$z_rss" "$t_rss")" ""
-row "  (bare window RSS, MB)" "$b_rss" "" ""
+startup_rows two " (2 CPUs)"
+if [ -s "$work/wl.zefro.paint" ]; then
+  w_paint=$(col 1 "$work/wl.zefro.paint"); wm_paint=$(col 1 "$work/wl.menu.paint")
+  row "start-up (Wayland): main -> painted (ms)" "$w_paint" "label and menu bar $wm_paint: x$(ratio "$w_paint" "$wm_paint")" "within 1.1x of the label and menu bar"
+else
+  row "start-up (Wayland)" "not run" "(weston missing or did not start)" ""
+fi
+if [ -x "$first" ]; then
+  row "school's folder: main -> painted (ms)" "$s_paint" "one pupil $o_paint: x$(ratio "$s_paint" "$o_paint")" "within 1.1x of the one-pupil start"
+  row "  select user -> start form painted (ms)" "$(user_op 'select user')" "1,000 pupils, 15 rounds" "under 16"
+  row "  new user -> start form painted (ms)" "$(user_op 'new user')" "" "under 16"
+  row "  delete user -> start form painted (ms)" "$(user_op 'delete user')" "" "under 16"
+  row "first graph: GRAPH -> graph form painted (ms)" "$(first_of graph)" "worst of 5: $(first_max graph)" "under 50"
+  row "first print: F12 -> page written (PDF) (ms)" "$(first_of print)" "worst of 5: $(first_max print)" "under 50"
+  row "first tune: a choice -> tone started (ms)" "$(first_of tune)" "worst of 5: $(first_max tune)" "under 50"
+else
+  row "school's folder, first graph/print/tune" "not built" "(configure with the tests: they bring the fakes)" ""
+fi
 
 if [ "${BENCH_ONLY:-}" = startup ]; then
   table
