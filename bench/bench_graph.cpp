@@ -1,6 +1,6 @@
 // A 200-point progress graph built and drawn: the settings of two sets of
 // 200 points, Draw, and the chart painted into an image of its size.
-#include "platform/qt/QtGraph.h"
+#include "platform/view/QtGraph.h"
 
 #include <QApplication>
 #include <QTest>

@@ -227,7 +227,11 @@ int main(int argc, char* argv[])
         zefro::TellHelpFileRefused(real.platform(), program.text().titleText, helpRefused);
     trace.mark("started");
     // Well after the start form's first paint, and long before a session's
-    // first tune: the sound module's loading then costs the pupil nothing.
-    QTimer::singleShot(1000, &app, [&real] { real.prepareSound(); });
+    // first tune, graph or print: the modules' loading then costs the pupil
+    // nothing.
+    QTimer::singleShot(1000, &app, [&real] {
+        real.prepareSound();
+        real.prepareView();
+    });
     return app.exec();
 }

@@ -2,7 +2,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
-#include "platform/qt/QtGraph.h"
+#include "platform/qt/LazyView.h"
 #include "shell/ProgramGraph.h"
 
 #include <QApplication>
@@ -17,8 +17,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShortcut>
@@ -260,10 +259,6 @@ ReportWindow::ReportWindow(DataFolder data, QString titleText, QWidget* parent)
         return QFileDialog::getSaveFileName(parent, windowTitle(), QStringLiteral("class-report.csv"),
                                             QStringLiteral("CSV (*.csv)"));
     };
-    printDialog_ = [](QPrinter& printer, QWidget* parent) {
-        QPrintDialog dialog(&printer, parent);
-        return dialog.exec() == QDialog::Accepted;
-    };
 
     reload();
     table_->resizeColumnsToContents();
@@ -303,11 +298,15 @@ bool ReportWindow::exportCsv()
 
 bool ReportWindow::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(windowTitle());
-    if (!printDialog_(printer, this))
+    // The printers are the view module's; without it the print fails.
+    const ViewEntries* view = View();
+    const int pages = view ? view->printPages(this, windowTitle(), printDialog_, [this](QPagedPaintDevice& printer) {
+        return PrintReport(*model_, printer, windowTitle());
+    })
+                           : 0;
+    if (pages < 0)
         return false;
-    if (PrintReport(*model_, printer, windowTitle()) > 0)
+    if (pages > 0)
         return true;
     tell(QStringLiteral("The report could not be printed."));
     return false;
@@ -355,7 +354,7 @@ QWidget* ReportWindow::openGraph(int row, int level)
     window->setWindowIcon(windowIcon());
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* graph = new QtGraph(window);
+    GraphWidget* graph = NewGraphWidget(window);
     graph->setObjectName(QStringLiteral("Graph1"));
     layout->addWidget(graph);
     DrawHistoryGraph(*graph, pupil.name, level, ParseHistory(textfile::decode(*bytes)));
@@ -371,7 +370,7 @@ void ReportWindow::tell(const QString& text)
     QMessageBox::warning(this, titleText_, text);
 }
 
-void DrawHistoryGraph(QtGraph& graph, const QString& name, int level, const HistoryContents& c)
+void DrawHistoryGraph(GraphWidget& graph, const QString& name, int level, const HistoryContents& c)
 {
     graph.setNumSets(2);
     graph.setAutoInc(1);
@@ -403,13 +402,14 @@ void DrawHistoryGraph(QtGraph& graph, const QString& name, int level, const Hist
     graph.setDrawMode(Graph::Draw);
 }
 
-int PrintReport(const ReportModel& model, QPrinter& printer, const QString& title)
+int PrintReport(const ReportModel& model, QPagedPaintDevice& printer, const QString& title)
 {
     QPainter p;
     if (!p.begin(&printer))
         return 0;
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
-        -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
+    const int dpi = printer.logicalDpiX(); // a printer's resolution
+    const QRectF page = printer.pageLayout().paintRectPixels(dpi).translated(
+        -printer.pageLayout().paintRectPixels(dpi).topLeft());
     QFont font = QApplication::font();
     font.setPointSizeF(9);
     p.setFont(font);

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QLineEdit;
+class QPagedPaintDevice;
 class QPrinter;
 class QSortFilterProxyModel;
 class QTableView;
@@ -15,7 +16,7 @@ class QPainter;
 
 namespace zefro {
 
-class QtGraph;
+class GraphWidget;
 
 namespace report {
 
@@ -59,6 +60,7 @@ public:
     // Asks for the CSV file's name; empty: cancelled.
     using SaveAsDialog = std::function<QString(QWidget* parent)>;
     // Shows the print dialog for PRINTER; true when the user chose to print.
+    // Unset, Qt's own dialog is shown.
     using PrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
 
     ReportWindow(DataFolder data, QString titleText, QWidget* parent = nullptr);
@@ -99,11 +101,11 @@ private:
 // Draws the report on PRINTER's pages: as many level groups across as fit
 // the page, as many rows down, the header and the names on every page.
 // Returns the number of pages.
-int PrintReport(const ReportModel& model, QPrinter& printer, const QString& title);
+int PrintReport(const ReportModel& model, QPagedPaintDevice& printer, const QString& title);
 
 // Fills GRAPH as the graph form does from the pupil's history of LEVEL,
 // read from CONTENTS (no file is touched).
-void DrawHistoryGraph(QtGraph& graph, const QString& name, int level, const HistoryContents& contents);
+void DrawHistoryGraph(GraphWidget& graph, const QString& name, int level, const HistoryContents& contents);
 
 } // namespace report
 } // namespace zefro

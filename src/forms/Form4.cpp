@@ -2,6 +2,7 @@
 
 #include "forms/Accessibility.h"
 #include "forms/FormHost.h"
+#include "platform/qt/LazyView.h"
 
 #include <QEvent>
 #include <algorithm>
@@ -34,7 +35,7 @@ Form4::Form4(FormHost& program, QWidget* parent)
     QWidget* c = client();
     Command1 = button(c, "Command1", "END", twipRect(360, 6360, 1215, 375), QColor(0xFF, 0x00, 0x00));
     Command2 = button(c, "Command2", "PRINT", twipRect(7800, 6360, 1215, 375), QColor(0x00, 0x00, 0xFF));
-    Graph1 = new QtGraph(c);
+    Graph1 = NewGraphWidget(c);
     Graph1->setObjectName(QStringLiteral("Graph1"));
     Graph1->setGeometry(twipRect(0, 0, 9375, 6255));
     c->installEventFilter(this);

@@ -1,6 +1,6 @@
 #pragma once
 #include "forms/FormKit.h"
-#include "platform/qt/QtGraph.h"
+#include "platform/qt/GraphWidget.h"
 #include "shell/core/HelpDialog.h"
 
 #include <QPushButton>
@@ -16,7 +16,7 @@ class Form4 : public forms::Form {
 public:
     explicit Form4(FormHost& program, QWidget* parent = nullptr);
 
-    QtGraph* Graph1;
+    GraphWidget* Graph1;  // the view module's chart (see NewGraphWidget)
     QPushButton* Command2;  // PRINT
     QPushButton* Command1;  // END; Esc presses it
     HelpDialog CMDialog2;   // help

@@ -1,6 +1,7 @@
 #include "forms/FormKit.h"
 
 #include "forms/PictureRaster.h"
+#include "platform/qt/LazyView.h"
 #include "platform/qt/WindowReturn.h"
 
 #include <QAccessible>
@@ -20,7 +21,6 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QShortcut>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -621,8 +621,8 @@ void PictureBox::paintEvent(QPaintEvent*)
         p.setClipRect(inner);
         if (p.paintEngine()->type() == QPaintEngine::Picture) {
             // Recorded for a print: the SVG's own shapes, sharp at any size.
-            QSvgRenderer svg(picture_);
-            svg.render(&p, target);
+            if (const ViewEntries* view = View())
+                view->renderSvg(picture_, p, target);
         } else {
             const qreal scale = devicePixelRatioF();
             if (drawn_.isNull() || drawn_.devicePixelRatio() != scale)

@@ -20,7 +20,8 @@ QByteArray encodeRaster(const QImage& image);
 QImage decodeRaster(QByteArrayView data, bool shareData = false);
 
 // The SVG drawn, anti-aliased, to fill a transparent image of `size`: the
-// build's rasters and the program's other scales come from here.
+// build's rasters and the program's other scales come from here. It lives
+// in the view module with Qt SVG (platform/view/SvgDraw.cpp).
 QImage drawSvg(QSvgRenderer& svg, QSize size);
 
 // The picture compiled in as `svgPath`, at `scale` times its natural size

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/FormPrinter.h"
-#include "platform/qt/QtFormPrinter.h"
+#include "platform/view/QtFormPrinter.h"
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "TestProgram.h"
 #include "forms/Form4.h"
+#include "platform/view/QtGraph.h"
 #include "platform/TextFile.h"
 #include "shell/Program.h"
 

@@ -195,7 +195,7 @@ private slots:
         Form4* form = rig.open();
         QVERIFY(form && form->isVisible());
         QCOMPARE(form->windowTitle(), QString("ZEFRO #1"));
-        QtGraph* graph = form->Graph1;
+        QtGraph* graph = qobject_cast<QtGraph*>(form->Graph1);
         QCOMPARE(graph, child<QtGraph>(form, "Graph1"));
         QCOMPARE(pointsOf(graph, 1), (QList<QPointF>{{1, 0}, {2, 50}, {3, 80}}));
         QCOMPARE(pointsOf(graph, 2), (QList<QPointF>{{1, 0}, {2, 4.2f}, {3, 3.1f}}));
@@ -240,7 +240,7 @@ private slots:
     void aNewHistoryIsOnePointAtZero()
     {
         GraphRig rig;
-        QtGraph* graph = rig.open()->Graph1;
+        QtGraph* graph = qobject_cast<QtGraph*>(rig.open()->Graph1);
         QCOMPARE(pointsOf(graph, 1), QList<QPointF>{QPointF(1, 0)});
         QCOMPARE(pointsOf(graph, 2), QList<QPointF>{QPointF(1, 0)});
         QCOMPARE(graph->graphTitle(), QString("Ann  The period from 22/12/2026 to 22/12/2026"));
@@ -257,7 +257,7 @@ private slots:
         GraphRig rig;
         const QByteArray history = historyBytes("100,1,d0", sessions(1, 200));
         rig.write(history);
-        QtGraph* graph = rig.open()->Graph1;
+        QtGraph* graph = qobject_cast<QtGraph*>(rig.open()->Graph1);
         const QList<QPointF> percents = pointsOf(graph, 1);
         const QList<QPointF> seconds = pointsOf(graph, 2);
         QCOMPARE(percents.size(), 200);
@@ -275,7 +275,7 @@ private slots:
     {
         GraphRig rig;
         rig.write(historyBytes("100,1,d0", sessions(1, 203)));
-        QtGraph* graph = rig.open()->Graph1;
+        QtGraph* graph = qobject_cast<QtGraph*>(rig.open()->Graph1);
         QCOMPARE(pointsOf(graph, 1).size(), 200);
         QCOMPARE(pointsOf(graph, 2).front(), QPointF(1, 0.4f));  // session 4
         QCOMPARE(graph->graphTitle(), QString("Ann  The period from d4 to d203"));
@@ -314,7 +314,7 @@ private slots:
         QCOMPARE(form->windowTitle(), QString("ZEFRO #1"));
         QCOMPARE(form->Graph1->graphTitle(), QString(kNoPupilGraphTitle));
         QCOMPARE(form->Graph1->numPoints(), 0);
-        QCOMPARE(pointsOf(form->Graph1, 1), QList<QPointF>{});
+        QCOMPARE(pointsOf(qobject_cast<QtGraph*>(form->Graph1), 1), QList<QPointF>{});
         QVERIFY(form->Graph1->bottomTitle().isEmpty());
         QCOMPARE(dataFiles(rig.fx), QStringList{});
         QVERIFY(rig.fx.prompter.shown.empty());

@@ -26,20 +26,30 @@ for size in 16 24 32 48 64 128 256; do
   fi
 done
 if compgen -G "$prefix/share/zefro1/help/*" >/dev/null; then :; else echo "missing: help document"; status=1; fi
-compgen -G "$prefix/lib*/zefro1/libzefro_sound.so" >/dev/null || compgen -G "$prefix/lib/*/zefro1/libzefro_sound.so" >/dev/null \
-  || { echo "missing: the sound module"; status=1; }
+for module in sound view; do
+  compgen -G "$prefix/lib*/zefro1/libzefro_$module.so" >/dev/null || compgen -G "$prefix/lib/*/zefro1/libzefro_$module.so" >/dev/null \
+    || { echo "missing: the $module module"; status=1; }
+done
 
-# The installed program loads its sound module, a second after its start.
+# The installed program loads its modules, a second after its start, and
+# links none of what they bring.
+needed=$(readelf -dW "$prefix/bin/zefro1" | grep NEEDED)
+for lib in libQt6Charts libQt6PrintSupport libQt6Svg libQt6OpenGL libzefro_; do
+  if grep -q "$lib" <<<"$needed"; then echo "zefro1 links $lib"; status=1; fi
+done
 data=$(mktemp -d)
 QT_QPA_PLATFORM=offscreen ZEFRO_DATA_DIR="$data" "$prefix/bin/zefro1" 2>"$data/stderr" &
 app=$!
 loaded=0
 for _ in $(seq 50); do
-  if grep -q libzefro_sound.so "/proc/$app/maps" 2>/dev/null; then loaded=1; break; fi
+  if grep -q libzefro_sound.so "/proc/$app/maps" 2>/dev/null && grep -q libzefro_view.so "/proc/$app/maps"; then
+    loaded=1
+    break
+  fi
   sleep 0.1
 done
 kill "$app" 2>/dev/null; wait "$app" 2>/dev/null || true
-[ "$loaded" -eq 1 ] || { echo "the installed program did not load its sound module:"; cat "$data/stderr"; status=1; }
+[ "$loaded" -eq 1 ] || { echo "the installed program did not load its modules:"; cat "$data/stderr"; status=1; }
 rm -rf "$data"
 
 desktop-file-validate "$prefix/share/applications/zefro1.desktop" || status=1

@@ -58,7 +58,8 @@ fi
 # relocations bound at start, stack protector and fortified calls.
 # (Each readelf's output is read whole: grep -q ending it early would fail
 # the pipe.)
-for elf in "$work/root/usr/bin/zefro1" "$work/root/usr/lib/zefro1/libzefro_sound.so"; do
+for elf in "$work/root/usr/bin/zefro1" "$work/root/usr/lib/zefro1/libzefro_sound.so" \
+  "$work/root/usr/lib/zefro1/libzefro_view.so"; do
   name=${elf#"$work/root"}
   segments=$(readelf -lW "$elf"); dynamic=$(readelf -dW "$elf"); symbols=$(readelf --dyn-syms -W "$elf")
   grep -q GNU_RELRO <<<"$segments" || fail "$name: no RELRO"

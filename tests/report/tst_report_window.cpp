@@ -1,6 +1,6 @@
 #include "ClassFixture.h"
 #include "classreport/ReportWindow.h"
-#include "platform/qt/QtGraph.h"
+#include "platform/view/QtGraph.h"
 
 #include <QLineEdit>
 #include <QPrinter>

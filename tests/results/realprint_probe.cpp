@@ -10,7 +10,7 @@
 #include "PageCheck.h"
 #include "RecordsTest.h"
 #include "forms/Form3.h"
-#include "platform/qt/QtFormPrinter.h"
+#include "platform/view/QtFormPrinter.h"
 
 #include <QApplication>
 #include <QTextStream>

@@ -1,6 +1,6 @@
 #include "PageCheck.h"
 #include "fakes/PdfFormPrinter.h"
-#include "platform/qt/QtFormPrinter.h"
+#include "platform/view/QtFormPrinter.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "platform/qt/RealPlatform.h"
 
-#include "platform/qt/QtFormPrinter.h"
+#include "platform/qt/LazyView.h"
 #include "platform/qt/QtHelpViewer.h"
 
 #include <QApplication>
@@ -12,7 +12,7 @@ namespace zefro {
 
 RealPlatform::RealPlatform()
     : data_(DataFolder::fromEnvironment()),
-      printer_(std::make_unique<QtFormPrinter>()),
+      printer_(std::make_unique<LazyFormPrinter>()),
       help_(std::make_unique<QtHelpViewer>(QStringLiteral("ZEFRO #1")))
 {
     data_.setLockWait(PaintingLockWait());
@@ -51,6 +51,8 @@ void RealPlatform::prepareSound()
     tones_.device();
     media_.player();
 }
+
+void RealPlatform::prepareView() { View(); }
 
 Platform RealPlatform::platform()
 {

@@ -25,6 +25,9 @@ public:
     Platform platform();
     // Loads the sound module now rather than at the first sound.
     void prepareSound();
+    // Loads the view module (the chart, the printers, the SVG pictures) now
+    // rather than at their first use.
+    void prepareView();
 
 private:
     SystemClock clock_;

@@ -1,4 +1,4 @@
-#include "platform/qt/QtFormPrinter.h"
+#include "platform/view/QtFormPrinter.h"
 
 #include <QImage>
 #include <QPainter>

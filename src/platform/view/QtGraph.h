@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Graph.h"
+#include "platform/qt/GraphWidget.h"
 
 #include <QColor>
 #include <QImage>
@@ -41,22 +41,20 @@ struct GraphLook {
 // between two Draws. CopyToClipboard puts the image of the graph (title,
 // chart and bottom title) on the clipboard. Print lays it on one page of the
 // printer chosen by choosePrinter, or else of the default printer.
-class QtGraph final : public QWidget, public Graph {
+//
+// It lives in the view module (libzefro_view.so) with Qt Charts, which the
+// program loads after its start; the forms make it through NewGraphWidget.
+class QtGraph final : public GraphWidget {
     Q_OBJECT
 public:
-    // Shows the print dialog for PRINTER; true when the user chose to print.
-    using PrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
-
     explicit QtGraph(QWidget* parent = nullptr, GraphLook look = {});
     ~QtGraph() override;
 
-    // Replaces Qt's print dialog (the tests choose a PDF file here).
-    void setPrintDialog(PrintDialog dialog) { dialog_ = std::move(dialog); }
+    void setPrintDialog(PrintDialog dialog) override { dialog_ = std::move(dialog); }
 
     bool choosePrinter() override;
 
-    // The graph as it is drawn, SCALE times the size on the screen.
-    QImage picture(qreal scale = 1) const;
+    QImage picture(qreal scale = 1) const override;
 
     QChart* chart() const { return chart_; }
     QLabel* bottomTitleLabel() const { return bottom_; }

@@ -1,6 +1,6 @@
-#include "platform/qt/QtGraph.h"
+#include "platform/view/QtGraph.h"
 
-#include "platform/qt/QtFormPrinter.h"
+#include "platform/view/QtFormPrinter.h"
 
 #include <QChart>
 #include <QChartView>
@@ -87,7 +87,7 @@ QString ChartTitleMarkup(const QString& title)
     return html;
 }
 
-QtGraph::QtGraph(QWidget* parent, GraphLook look) : QWidget(parent), look_(std::move(look))
+QtGraph::QtGraph(QWidget* parent, GraphLook look) : GraphWidget(parent), look_(std::move(look))
 {
     setAutoFillBackground(true);
     QPalette pal = palette();

@@ -1,0 +1,18 @@
+#include "forms/PictureRaster.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace zefro::forms {
+
+QImage drawSvg(QSvgRenderer& svg, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    svg.render(&p);
+    return image;
+}
+
+} // namespace zefro::forms
