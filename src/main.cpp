@@ -15,7 +15,9 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <functional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -117,23 +119,12 @@ CommandLine parseCommandLine(int argc, char* argv[])
     return line;
 }
 
-// ZEFRO_STARTUP_TRACE=1 prints, in ms from the start of main, when each
-// step of the start-up was done and when the start form was first painted;
-// ZEFRO_STARTUP_TRACE=exit then ends the program (bench/run.sh uses it).
-class StartupTrace final : public QObject {
+// Runs its jobs once the start form has first been painted: the start-up
+// work the start form does not need waits for them.
+class AfterFirstPaint final : public QObject {
 public:
-    StartupTrace() { clock_.start(); }
-    bool enabled() const { return enabled_; }
-    void mark(const char* step)
-    {
-        if (enabled_)
-            line_ += QStringLiteral(" %1=%2").arg(QLatin1String(step)).arg(clock_.nsecsElapsed() / 1e6, 0, 'f', 1);
-    }
-    void watch(QApplication& app)
-    {
-        if (enabled_)
-            app.installEventFilter(this);
-    }
+    explicit AfterFirstPaint(QApplication& app) { app.installEventFilter(this); }
+    void then(std::function<void()> job) { jobs_.push_back(std::move(job)); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -143,21 +134,46 @@ protected:
         if (event->type() == QEvent::Paint && !seen_ && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->window()->objectName() == QLatin1String("Startfrm")) {
             seen_ = true;
+            qApp->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                mark("painted");
-                std::fprintf(stderr, "startup-trace:%s\n", qPrintable(line_));
-                qApp->removeEventFilter(this);
-                if (qEnvironmentVariable("ZEFRO_STARTUP_TRACE") == QLatin1String("exit"))
-                    QCoreApplication::exit(0);
+                for (const auto& job : jobs_)
+                    job();
+                jobs_.clear();
             });
         }
         return false;
     }
 
 private:
+    std::vector<std::function<void()>> jobs_;
+    bool seen_ = false;
+};
+
+// ZEFRO_STARTUP_TRACE=1 prints, in ms from the start of main, when each
+// step of the start-up was done and when the start form was first painted;
+// ZEFRO_STARTUP_TRACE=exit then ends the program (bench/run.sh uses it).
+class StartupTrace {
+public:
+    StartupTrace() { clock_.start(); }
+    void mark(const char* step)
+    {
+        if (enabled_)
+            line_ += QStringLiteral(" %1=%2").arg(QLatin1String(step)).arg(clock_.nsecsElapsed() / 1e6, 0, 'f', 1);
+    }
+    // The start form painted: the line is printed.
+    void painted()
+    {
+        if (!enabled_)
+            return;
+        mark("painted");
+        std::fprintf(stderr, "startup-trace:%s\n", qPrintable(line_));
+        if (qEnvironmentVariable("ZEFRO_STARTUP_TRACE") == QLatin1String("exit"))
+            QCoreApplication::exit(0);
+    }
+
+private:
     QElapsedTimer clock_;
     const bool enabled_ = !qEnvironmentVariableIsEmpty("ZEFRO_STARTUP_TRACE");
-    bool seen_ = false;
     QString line_;
 };
 
@@ -199,7 +215,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     fontConfig.join();
     trace.mark("app");
-    trace.watch(app);
+    AfterFirstPaint afterPaint(app);
+    afterPaint.then([&trace] { trace.painted(); });
     QApplication::setApplicationName(QStringLiteral("zefro1"));
     QApplication::setApplicationVersion(QStringLiteral("3.20"));
     // Only the drill window and the about box carry an icon of their own;
@@ -217,14 +234,19 @@ int main(int argc, char* argv[])
     trace.mark("platform");
     zefro::Program program(real.platform());
     // F1 opens zef1.HLP in the data folder: put the shipped one there on a new
-    // installation, never over a school's own.
-    QString helpRefused;
-    const bool refused = zefro::EnsureHelpFile(real.platform().data, &helpRefused) == zefro::HelpFileState::Refused;
-    program.text().helpFilePath = zefro::HelpFilePath(real.platform().data);
+    // installation, never over a school's own. Only F1 needs it, and on a
+    // new folder it is a write of some kilobytes: after the first paint, and
+    // a refusal is told over the start form.
+    afterPaint.then([&real, &program] {
+        QString helpRefused;
+        const bool refused =
+            zefro::EnsureHelpFile(real.platform().data, &helpRefused) == zefro::HelpFileState::Refused;
+        program.text().helpFilePath = zefro::HelpFilePath(real.platform().data);
+        if (refused)
+            zefro::TellHelpFileRefused(real.platform(), program.text().titleText, helpRefused);
+    });
     QObject::connect(&program, &zefro::Program::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     program.start();
-    if (refused)
-        zefro::TellHelpFileRefused(real.platform(), program.text().titleText, helpRefused);
     trace.mark("started");
     // Well after the start form's first paint, and long before a session's
     // first tune, graph or print: the modules' loading then costs the pupil
