@@ -13,17 +13,18 @@
 //   bench_first graph       the first graph: GRAPH on the start form to the
 //                           graph form painted
 //   bench_first print PDF   the first print: F12 on the start form to the
-//                           page written, through the printer adapter's page
-//                           set-up and drawing, into PDF
+//                           page written, through the printer adapter's
+//                           drawing, into PDF (there is no printer here)
 //   bench_first tune        the first tune: a choice on the drill form to
 //                           the tone device started
 // Each "first" runs in a fresh process, before the program would load its
-// modules by itself; it prints one line "NAME: X ms".
-#include "fakes/Fakes.h"
-#include "fakes/PdfFormPrinter.h"
+// modules by itself, and pays for their loading as the program would: this
+// benchmark links neither them nor what they bring (so not the test fakes);
+// it prints one line "NAME: X ms".
 #include "forms/Form1.h"
 #include "forms/FormKit.h"
 #include "forms/Startfrm.h"
+#include "platform/qt/LazyView.h"
 #include "platform/qt/RealPlatform.h"
 #include "report/ClassFixture.h"
 #include "shell/Program.h"
@@ -31,11 +32,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPagedPaintDevice>
 #include <QShortcut>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <dlfcn.h>
 #include <vector>
 
 using namespace zefro;
@@ -94,6 +98,68 @@ private:
     ToneDevice& real_;
 };
 
+// Answers the prompts as told, so that no dialog waits for a person.
+class ScriptedPrompter final : public Prompter {
+public:
+    Answer message(const QString&, const QString&, Buttons buttons, Icon) override
+    {
+        if (buttons == Buttons::Ok || answers.empty())
+            return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    QString input(const QString&, const QString&, const QString& defaultText) override
+    {
+        if (replies.empty())
+            return defaultText;
+        const QString r = replies.front();
+        replies.pop_front();
+        return r;
+    }
+    std::deque<Answer> answers;
+    std::deque<QString> replies;
+};
+
+// The form printer's drawing into a PDF file, through the view module loaded
+// at the first print as the program loads it. The printer's calls are found
+// in the module's own libraries, which this benchmark does not link.
+class PdfThroughModule final : public FormPrinter {
+public:
+    explicit PdfThroughModule(QString path) : path_(std::move(path)) {}
+    bool print(QWidget& form) override
+    {
+        const ViewEntries* view = View();
+        void* support = dlopen("libQt6PrintSupport.so.6", RTLD_NOW | RTLD_NOLOAD);
+        void* module = dlopen("libzefro_view.so", RTLD_NOW | RTLD_NOLOAD);
+        if (!view || !support || !module)
+            return false;
+        using SetFormat = void (*)(QPrinter*, int);
+        using SetFile = void (*)(QPrinter*, const QString&);
+        using PrintForm = bool (*)(QPrinter&, QWidget&);
+        const auto setFormat = reinterpret_cast<SetFormat>(dlsym(support, "_ZN8QPrinter15setOutputFormatENS_12OutputFormatE"));
+        const auto setFile = reinterpret_cast<SetFile>(dlsym(support, "_ZN8QPrinter17setOutputFileNameERK7QString"));
+        const auto printForm = reinterpret_cast<PrintForm>(dlsym(module, "_ZN5zefro11PrintFormOnER8QPrinterR7QWidget"));
+        if (!setFormat || !setFile || !printForm)
+            return false;
+        const int pages = view->printPages(
+            &form, QStringLiteral("bench"),
+            [&](QPrinter& printer, QWidget*) {
+                setFormat(&printer, 1); // QPrinter::PdfFormat
+                setFile(&printer, path_);
+                return true;
+            },
+            // A QPrinter, its only base at its own address.
+            [&](QPagedPaintDevice& printer) { return printForm(reinterpret_cast<QPrinter&>(printer), form) ? 1 : 0; });
+        prints += pages == 1;
+        return pages == 1;
+    }
+    int prints = 0;
+
+private:
+    QString path_;
+};
+
 int makeSchool(const QString& dir)
 {
     test::ClassFolder c(dir);
@@ -145,9 +211,9 @@ int main(int argc, char** argv)
 
     RealPlatform real;
     const Platform r = real.platform();
-    test::FakePrompter prompter;
+    ScriptedPrompter prompter;
     TimedTones tones(r.tones);
-    test::PdfFormPrinter pdf(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
+    PdfThroughModule pdf(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     FormPrinter& printer = std::strcmp(mode, "print") == 0 ? static_cast<FormPrinter&>(pdf) : r.printer;
     Program program(Platform{r.clock, r.random, prompter, r.data, tones, r.media, printer, r.help});
     program.start();
@@ -174,8 +240,7 @@ int main(int argc, char** argv)
             prompter.answers = {Answer::Yes};
             remove.push_back(clickToPaint(spy, "Startfrm", [&] { QTest::keyClick(start->List1, Qt::Key_Delete); }));
             if (row(*start, name) >= 0) {
-                std::fprintf(stderr, "bench_first: %s was not deleted (%s)\n", qPrintable(name),
-                             qPrintable(prompter.texts().join(QLatin1String(" | "))));
+                std::fprintf(stderr, "bench_first: %s was not deleted\n", qPrintable(name));
                 return 1;
             }
         }

@@ -26,6 +26,11 @@ trap cleanup EXIT
 
 # ---- helpers
 table() {
+  if [ -s "$work/failed" ]; then
+    echo
+    echo "Starts that failed (left out of the figures): $(wc -l <"$work/failed")"
+    sed 's/^/  /' "$work/failed"
+  fi
   echo
   echo "Date: $(date -u '+%Y-%m-%d %H:%M UTC'); machine: $(nproc) CPUs, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1)"
   printf '%-54s | %20s | %-38s | %s\n' "figure" "median" "reference, same run" "target"
@@ -75,10 +80,12 @@ visible() {
 # painted CMD...: the ms from main to the first paint, as the program's own
 # trace says (ZEFRO_STARTUP_TRACE=exit ends it there).
 # Also the part of it after QApplication was set up, as "painted app-part".
+# A start that fails gives no figure; its last words go to $work/failed.
 painted() {
-  ZEFRO_STARTUP_TRACE=exit "$@" 2>&1 >/dev/null |
-    awk '/startup-trace:/ {for (i = 2; i <= NF; i++) {split($i, kv, "="); v[kv[1]] = kv[2]}
-                            printf "%s %.1f\n", v["painted"], v["painted"] - v["app"]; exit}'
+  local out
+  out=$(ZEFRO_STARTUP_TRACE=exit "$@" 2>&1 >/dev/null) || { printf '%s: %s\n' "$*" "$(tail -n 3 <<<"$out")" >>"$work/failed"; return 0; }
+  awk '/startup-trace:/ {for (i = 2; i <= NF; i++) {split($i, kv, "="); v[kv[1]] = kv[2]}
+                         printf "%s %.1f\n", v["painted"], v["painted"] - v["app"]; exit}' <<<"$out"
 }
 
 # ---- start-up and memory, under a private X server
