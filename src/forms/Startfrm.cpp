@@ -47,6 +47,12 @@ Startfrm::Startfrm(FormHost& program, QWidget* parent)
     List1->setGeometry(twipRect(3480, 5040, 2415, 480));
     List1->setFont(designFont(QStringLiteral("Times New Roman"), 9.75));
     setColours(*List1, text, back);
+    // A school's list runs to a thousand names, of which the box shows two:
+    // the first entries are laid out before the first paint, the rest in the
+    // passes after it (each entry's own size kept, for names drawn from a
+    // taller fallback font).
+    List1->setLayoutMode(QListView::Batched);
+    List1->setBatchSize(32);
 
     Option = addMenu(QStringLiteral("Option"), QStringLiteral("&Levels"));
     for (int i = 1; i <= 4; ++i) {
