@@ -1,0 +1,112 @@
+#include "platform/Language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QStandardPaths>
+#include <QTranslator>
+
+namespace zefro {
+
+namespace {
+
+QString& installed()
+{
+    static QString language;
+    return language;
+}
+
+// The translators in use; replaced whole when another language is installed.
+struct Translators {
+    QTranslator* program = nullptr;
+    QTranslator* qt = nullptr;
+};
+
+Translators& translators()
+{
+    static Translators t;
+    return t;
+}
+
+void removeTranslators()
+{
+    Translators& t = translators();
+    for (QTranslator** slot : {&t.program, &t.qt}) {
+        if (*slot) {
+            QCoreApplication::removeTranslator(*slot);
+            delete *slot;
+            *slot = nullptr;
+        }
+    }
+}
+
+} // namespace
+
+QStringList TranslationDirs()
+{
+    QStringList dirs;
+    if (QCoreApplication::instance()) {
+        const QString bin = QCoreApplication::applicationDirPath();
+        dirs << bin + QStringLiteral("/translations")
+             << QDir::cleanPath(bin + QStringLiteral("/../share/zefro1/translations"));
+    }
+    for (const QString& d : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        dirs << QDir::cleanPath(d + QStringLiteral("/zefro1/translations"));
+    dirs.removeDuplicates();
+    return dirs;
+}
+
+QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& available)
+{
+    for (QString wanted : uiLanguages) {
+        wanted.replace(QLatin1Char('-'), QLatin1Char('_'));
+        const QString base = wanted.section(QLatin1Char('_'), 0, 0).toLower();
+        if (base == QLatin1String("en"))
+            return {};
+        // "pt_BR" for pt-BR; "de" for de-AT or de-CH as well.
+        for (const QString& lang : available) {
+            if (lang.compare(wanted, Qt::CaseInsensitive) == 0 || (lang == base && !lang.contains(QLatin1Char('_'))))
+                return lang;
+        }
+    }
+    return {};
+}
+
+bool InstallLanguage(const QString& language, const QStringList& dirs)
+{
+    removeTranslators();
+    installed().clear();
+    if (language.isEmpty() || !QCoreApplication::instance())
+        return language.isEmpty();
+    auto* program = new QTranslator;
+    bool found = false;
+    for (const QString& dir : dirs) {
+        if (QFileInfo(dir + QStringLiteral("/zefro1_") + language + QStringLiteral(".qm")).isFile() &&
+            program->load(QStringLiteral("zefro1_") + language, dir)) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        delete program;
+        return false;
+    }
+    Translators& t = translators();
+    t.program = program;
+    QCoreApplication::installTranslator(program);
+    // The Yes and No of the message boxes, the input box's Cancel.
+    auto* qt = new QTranslator;
+    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        t.qt = qt;
+        QCoreApplication::installTranslator(qt);
+    } else {
+        delete qt;
+    }
+    installed() = language;
+    return true;
+}
+
+QString UiLanguage() { return installed(); }
+
+} // namespace zefro

@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace zefro {
+
+// The languages the program has a catalogue for; English, the language of
+// its source texts, needs none.
+inline const QStringList kCatalogueLanguages = {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
+                                                QStringLiteral("it"), QStringLiteral("pt_BR")};
+
+// Folders the catalogues may be in: translations/ beside the program (the
+// build tree), the program's share folder, then the system's data folders.
+QStringList TranslationDirs();
+
+// The language to speak for the desktop's preferred languages, most wanted
+// first, as QLocale::uiLanguages() gives them ("de-DE", "pt-BR", "fr"): the
+// first of them that is English or has a catalogue; English (empty) when
+// none has.
+QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& available = kCatalogueLanguages);
+
+// Installs the program's catalogue for LANGUAGE, and Qt's own for its
+// standard buttons when the system has one. False, and English, when the
+// program's catalogue is not found. Needs the application object.
+bool InstallLanguage(const QString& language, const QStringList& dirs = TranslationDirs());
+
+// The language installed last; empty for English.
+QString UiLanguage();
+
+} // namespace zefro
