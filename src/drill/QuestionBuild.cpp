@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 #include "platform/RandomSource.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace zefro {
@@ -59,15 +60,17 @@ QString NumberText(double value) { return num::general(value); }
 
 QString ScoreLine(const Session& s)
 {
-    return QStringLiteral("Scored ") + num::general(s.score) + QStringLiteral(" over ") +
-           num::general(s.questionCount + 1);
+    return QCoreApplication::translate("Drill", "Scored %1 over %2")
+        .arg(num::general(s.score), num::general(s.questionCount + 1));
 }
 
 QuestionView BuildQuestion(Session& s, RandomSource& random)
 {
     QuestionView view;
     random.reseed();
-    view.progress = num::general(s.questionCount + 1) + QStringLiteral(" OF ") + num::general(s.questionTotal);
+    //: The progress line of the drill: question 3 OF 20.
+    view.progress = QCoreApplication::translate("Drill", "%1 OF %2")
+                        .arg(num::general(s.questionCount + 1), num::general(s.questionTotal));
     view.scoreLine = ScoreLine(s);
     view.background.r = static_cast<int>(num::nearestEven(random.next() * 255.0));
     view.background.g = static_cast<int>(num::nearestEven(random.next() * 255.0));

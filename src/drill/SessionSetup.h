@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 
 namespace zefro {
@@ -7,10 +8,12 @@ struct Session;
 class Prompter;
 
 inline constexpr const char* kCountPrompt =
-    "Please enter the total number of questions that you want to do, from 1 to 50.";
-inline constexpr const char* kUpperBoundPrompt = "Please enter the upper bound number, from -999 to 999.";
+    QT_TRANSLATE_NOOP("Drill", "Please enter the total number of questions that you want to do, from 1 to 50.");
+inline constexpr const char* kUpperBoundPrompt =
+    QT_TRANSLATE_NOOP("Drill", "Please enter the upper bound number, from -999 to 999.");
+// %1: the upper bound.
 inline constexpr const char* kLowerBoundPrompt =
-    "Please enter the lower bound number, from -999 to 999 and must be smaller than ";
+    QT_TRANSLATE_NOOP("Drill", "Please enter the lower bound number, from -999 to 999 and must be smaller than %1.");
 
 // The prompts that open every session: the number of questions and, at level
 // 4 when not yet asked, the two bounds. Clears the score and the count.

@@ -9,7 +9,7 @@ using namespace forms;
 AboutBox::AboutBox(QWidget* parent)
     : Form(QStringLiteral("AboutBox"), QSize(6945, 4335), Frame::Fixed, parent)
 {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowIcon(QIcon(picturePath(QStringLiteral("palette"))));
     const QColor cream(0xFF, 0xFF, 0xC0), red(0xFF, 0x00, 0x00), blue(0x00, 0x00, 0xFF);
     setBackground(cream);
@@ -31,7 +31,7 @@ AboutBox::AboutBox(QWidget* parent)
                               designFont(tnr, 30, true), red, cream, Qt::AlignLeft);
     lin_HorizontalLine1 =
         new LineControl(c, QStringLiteral("lin_HorizontalLine1"), QPoint(240, 3045), QPoint(6900, 3060), 2, windowText());
-    Cmd_OK = new QPushButton(QStringLiteral("OK"), c);
+    Cmd_OK = new QPushButton(tr("OK"), c);
     Cmd_OK->setObjectName(QStringLiteral("Cmd_OK"));
     Cmd_OK->setGeometry(twipRect(300, 1440, 615, 360));
     Cmd_OK->setFont(designFont(QStringLiteral("System"), 9.75, true));

@@ -3,6 +3,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/HelpViewer.h"
+#include "platform/Language.h"
 #include "platform/TextFile.h"
 #include "shell/core/HelpFiles.h"
 
@@ -24,7 +25,9 @@ void Program::ShowHelpContents(HelpDialog& dialog, const QString& file)
             return;
         }
     }
-    platform_.help.showKeyword(path, dialog.helpKey);
+    // The program's own help in the pupil's language; the file it was asked
+    // for stays as it is (zef1.HLP is the English one whatever the language).
+    platform_.help.showKeyword(LocalizedHelpFile(path, UiLanguage()), dialog.helpKey);
 }
 
 } // namespace zefro

@@ -60,7 +60,7 @@ UserFileRead ReadUserFile(const DataFolder& data, bool callerHoldsLock)
         if (file.status == Status::Missing) {
             QString why;
             if (!textfile::writeAtomically(path, DefaultUserFileBytes(), &why))
-                error = QString::fromUtf8(usertext::kUserFileWriteFailed).arg(why);
+                error = usertext::text(usertext::kUserFileWriteFailed).arg(why);
             file = textfile::readFile(path, textfile::kUserFileLimits);
             if (!file.ok()) {
                 file.status = Status::Read;
@@ -72,7 +72,7 @@ UserFileRead ReadUserFile(const DataFolder& data, bool callerHoldsLock)
         // There but unreadable, or none of the program's (too large, a link
         // or the like at its name): writing the default over it would lose
         // every user.
-        UserFileRead refused{{}, QString::fromUtf8(usertext::kUserFileReadFailed).arg(file.reason)};
+        UserFileRead refused{{}, usertext::text(usertext::kUserFileReadFailed).arg(file.reason)};
         refused.leftAlone = file.status == Status::TooLarge || file.status == Status::Refused;
         return refused;
     }
@@ -201,23 +201,23 @@ static QString withoutTrailingBlanks(QString s)
 QString NameProblem(const QString& name, const std::vector<UserRecord>& existing)
 {
     if (name.contains(','))
-        return QString::fromUtf8(usertext::kNameComma);
+        return usertext::text(usertext::kNameComma);
     for (QChar c : name) {
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
             c == QChar::ParagraphSeparator)
-            return QString::fromUtf8(usertext::kNameControl);
+            return usertext::text(usertext::kNameControl);
     }
     const QString stored = StoredName(name);
     if (stored.size() > kLongestName)
-        return QString::fromUtf8(usertext::kNameTooLong).arg(kLongestName);
+        return usertext::text(usertext::kNameTooLong).arg(kLongestName);
     if (name.trimmed().isEmpty())
-        return QString::fromUtf8(usertext::kNameBlank);
+        return usertext::text(usertext::kNameBlank);
     if (stored.startsWith('"'))
-        return QString::fromUtf8(usertext::kNameQuote);
+        return usertext::text(usertext::kNameQuote);
     const QString key = withoutTrailingBlanks(stored);
     for (const UserRecord& r : existing) {
         if (withoutTrailingBlanks(StoredName(r.name)) == key)
-            return QString::fromUtf8(usertext::kNameDuplicate).arg(key);
+            return usertext::text(usertext::kNameDuplicate).arg(key);
     }
     return {};
 }

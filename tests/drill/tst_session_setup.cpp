@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(p.shown.size(), std::size_t(3));
         QCOMPARE(p.shown[1].text, QString(kUpperBoundPrompt));
         QCOMPARE(p.shown[1].defaultText, QString("9"));
-        QCOMPARE(p.shown[2].text, QString(kLowerBoundPrompt) + QString::number(bound) + ".");
+        QCOMPARE(p.shown[2].text, QString(kLowerBoundPrompt).arg(bound));
         QCOMPARE(p.shown[2].defaultText, QString("-9"));
     }
 

@@ -66,10 +66,12 @@ QString messagePage(const QString& heading, const QString& text)
                "h1 { font-size: 17pt; color: #ffffff; background-color: #b03a4e; }"
                "p { margin-top: 8px; }"
                "</style></head><body><h1>&nbsp;%1</h1><p>%2</p>"
-               "<p>The program itself goes on as usual. A teacher or parent can put the help "
-               "file back.</p>"
+               "<p>%3</p>"
                "</body></html>")
-        .arg(heading.toHtmlEscaped(), text.toHtmlEscaped());
+        .arg(heading.toHtmlEscaped(), text.toHtmlEscaped(),
+             QCoreApplication::translate("zefro::HelpWindow", "The program itself goes on as usual. A teacher or "
+                                                              "parent can put the help file back.")
+                 .toHtmlEscaped());
 }
 
 } // namespace
@@ -242,7 +244,7 @@ HelpWindow::HelpWindow(QString programTitle, QWidget* parent)
     : QWidget(parent, Qt::Window), programTitle_(std::move(programTitle))
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(programTitle_ + QStringLiteral(" Help"));
+    setWindowTitle(titleBase());
     if (QFile::exists(QStringLiteral(":/pictures/app-icon.svg")))
         setWindowIcon(QIcon(QStringLiteral(":/pictures/app-icon.svg")));
 
@@ -257,9 +259,10 @@ HelpWindow::HelpWindow(QString programTitle, QWidget* parent)
         b->setFocusPolicy(Qt::TabFocus);
         return b;
     };
-    back_ = makeButton("back", QStringLiteral("\u25C0  Back"), QStringLiteral("Back to the page before (Alt+Left)"));
-    forward_ = makeButton("forward", QStringLiteral("Forward  \u25B6"), QStringLiteral("Forward again (Alt+Right)"));
-    home_ = makeButton("contents", QStringLiteral("Contents"), QStringLiteral("The list of all topics (F1)"));
+    back_ = makeButton("back", tr("◀  Back"), tr("Back to the page before (Alt+Left)"));
+    forward_ = makeButton("forward", tr("Forward  ▶"), tr("Forward again (Alt+Right)"));
+    //: The help window's button that shows the list of topics.
+    home_ = makeButton("contents", tr("Contents"), tr("The list of all topics (F1)"));
     back_->setEnabled(false);
     forward_->setEnabled(false);
 
@@ -287,7 +290,7 @@ HelpWindow::HelpWindow(QString programTitle, QWidget* parent)
     bar->addSpacing(12);
     bar->addWidget(home_);
     bar->addStretch(1);
-    auto* name = new QLabel(programTitle_ + QStringLiteral(" Help"), this);
+    auto* name = new QLabel(titleBase(), this);
     name->setObjectName(QStringLiteral("programName"));
     // The title bar names the program too: the name gives way first on a
     // narrow screen.
@@ -351,6 +354,9 @@ HelpWindow::HelpWindow(QString programTitle, QWidget* parent)
     }
 }
 
+// "ZEFRO #1 Help", the window's title and the name beside its buttons.
+QString HelpWindow::titleBase() const { return tr("%1 Help").arg(programTitle_); }
+
 QString HelpWindow::currentTopic() const { return browser_->topicIdOf(browser_->source()); }
 
 QString HelpWindow::statusText() const { return status_->text(); }
@@ -362,8 +368,7 @@ void HelpWindow::open(const QString& file, const QString& keyword)
     bool ready = false;
     bool fresh = false;
     if (file.isEmpty()) {
-        showMessage(QStringLiteral("Help is not available"),
-                    QStringLiteral("No help file was named, so there is no help to show."));
+        showMessage(tr("Help is not available"), tr("No help file was named, so there is no help to show."));
     } else {
         const QFileInfo info(file);
         const bool same = docLoaded_ && file == file_ && info.exists() && info.size() == fileSize_
@@ -376,8 +381,7 @@ void HelpWindow::open(const QString& file, const QString& keyword)
         HelpPlace place = doc_.find(keyword);
         if (place.topic < 0) {
             place = {0, {}};
-            status_->setText(QStringLiteral("No topic is indexed under \u201C%1\u201D in this help file; "
-                                            "here is its first page.")
+            status_->setText(tr("No topic is indexed under “%1” in this help file; here is its first page.")
                                  .arg(keyword));
             status_->show();
         }
@@ -405,26 +409,23 @@ bool HelpWindow::load(const QString& file)
     const QFileInfo info(file);
     QFile f(file);
     if (info.isDir() || !f.open(QIODevice::ReadOnly)) {
-        showMessage(QStringLiteral("Help is not available"),
-                    QStringLiteral("The help file \u201C%1\u201D could not be opened.").arg(shown));
+        showMessage(tr("Help is not available"), tr("The help file “%1” could not be opened.").arg(shown));
         return false;
     }
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
-        showMessage(QStringLiteral("Help is not available"),
-                    QStringLiteral("The help file \u201C%1\u201D could not be read.").arg(shown));
+        showMessage(tr("Help is not available"), tr("The help file “%1” could not be read.").arg(shown));
         return false;
     }
     if (bytes.trimmed().isEmpty()) {
-        showMessage(QStringLiteral("Help is not available"),
-                    QStringLiteral("The help file \u201C%1\u201D is empty.").arg(shown));
+        showMessage(tr("Help is not available"), tr("The help file “%1” is empty.").arg(shown));
         return false;
     }
     // An old-style compiled help file, a picture or the like: not text at all.
     if (bytes.left(8192).contains('\0')) {
-        showMessage(QStringLiteral("Help is not available"),
-                    QStringLiteral("The help file \u201C%1\u201D is not a help document that this "
-                                   "window can show. It should be an HTML file.")
+        showMessage(tr("Help is not available"),
+                    tr("The help file “%1” is not a help document that this window can show. It should "
+                       "be an HTML file.")
                         .arg(shown));
         return false;
     }
@@ -434,8 +435,7 @@ bool HelpWindow::load(const QString& file)
 
     doc_ = HelpDocument::parse(text, info.fileName());
     if (doc_.topics().empty()) {
-        showMessage(QStringLiteral("Help is not available"),
-                    QStringLiteral("The help file \u201C%1\u201D is empty.").arg(shown));
+        showMessage(tr("Help is not available"), tr("The help file “%1” is empty.").arg(shown));
         return false;
     }
 
@@ -468,7 +468,7 @@ void HelpWindow::showMessage(const QString& heading, const QString& text)
     home_->setEnabled(false);
     topics_->clear();
     topics_->setEnabled(false);
-    setWindowTitle(programTitle_ + QStringLiteral(" Help"));
+    setWindowTitle(titleBase());
 }
 
 void HelpWindow::goToTopic(int index, const QString& anchor)
@@ -527,7 +527,7 @@ void HelpWindow::sourceChanged(const QUrl& url)
     topics_->blockSignals(true);
     topics_->setCurrentRow(row);
     topics_->blockSignals(false);
-    const QString base = programTitle_ + QStringLiteral(" Help");
+    const QString base = titleBase();
     setWindowTitle(row >= 0 && !doc_.topics()[row].title.isEmpty() ? doc_.topics()[row].title + " - " + base : base);
 }
 

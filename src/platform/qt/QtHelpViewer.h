@@ -89,6 +89,7 @@ public:
     QString statusText() const;
 
 private:
+    QString titleBase() const;
     bool load(const QString& file);
     void showMessage(const QString& heading, const QString& text);
     void goToTopic(int index, const QString& anchor = {});

@@ -183,8 +183,9 @@ void QtGraph::draw()
         const std::vector<double> v = values(set);
         auto* series = new QLineSeries();
         const auto i = static_cast<std::size_t>(set - 1);
-        series->setName(i < static_cast<std::size_t>(look_.setNames.size()) ? look_.setNames[static_cast<qsizetype>(i)]
-                                                                           : QStringLiteral("Set %1").arg(set));
+        series->setName(i < static_cast<std::size_t>(look_.setNames.size())
+                            ? look_.setNames[static_cast<qsizetype>(i)]
+                            : QCoreApplication::translate("zefro::QtGraph", "Set %1").arg(set));
         QList<QPointF> xy;
         xy.reserve(static_cast<qsizetype>(v.size()));
         for (std::size_t n = 0; n < v.size(); ++n)

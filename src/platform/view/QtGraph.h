@@ -2,6 +2,7 @@
 #include "platform/qt/GraphWidget.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
@@ -20,13 +21,15 @@ namespace zefro {
 // every other set on a right axis of its own scaled to its values, and
 // the points numbered along the bottom.
 struct GraphLook {
-    QStringList setNames{QStringLiteral("Percent"), QStringLiteral("Seconds per question")};
+    QStringList setNames{QCoreApplication::translate("zefro::QtGraph", "Percent"),
+                         QCoreApplication::translate("zefro::QtGraph", "Seconds per question")};
     std::vector<QColor> setColours{QColor(0x1f, 0x5f, 0xbf), QColor(0xd9, 0x5f, 0x0e)};
-    QString leftAxisTitle = QStringLiteral("Percent");
+    QString leftAxisTitle = QCoreApplication::translate("zefro::QtGraph", "Percent");
     double leftMin = 0;
     double leftMax = 100;
-    QString rightAxisTitle = QStringLiteral("Seconds per question");
-    QString pointAxisTitle = QStringLiteral("Session");
+    QString rightAxisTitle = QCoreApplication::translate("zefro::QtGraph", "Seconds per question");
+    //: The bottom axis of the progress graph: the sessions one after another.
+    QString pointAxisTitle = QCoreApplication::translate("zefro::QtGraph", "Session");
 };
 
 // The graph drawn with Qt Charts: a line series per set over the point

@@ -44,6 +44,30 @@ QString HelpFilePath(const DataFolder& data, const QStringList& installDirs)
     return kShippedHelpDocument;
 }
 
+QString LocalizedHelpFile(const QString& file, const QString& language, const QStringList& installDirs)
+{
+    if (language.isEmpty() || !DataFolder::isPlainFileName(language))
+        return file;
+    const QString name = QStringLiteral("zef1_%1.html").arg(language);
+    QString translated;
+    for (const QString& dir : installDirs) {
+        if (QFileInfo(dir + '/' + name).isFile()) {
+            translated = dir + '/' + name;
+            break;
+        }
+    }
+    if (translated.isEmpty() && QFileInfo::exists(QStringLiteral(":/help/") + name))
+        translated = QStringLiteral(":/help/") + name;
+    if (translated.isEmpty())
+        return file;
+    QFile shipped(kShippedHelpDocument);
+    QFile shown(file);
+    if (!shipped.open(QIODevice::ReadOnly) || !shown.open(QIODevice::ReadOnly) ||
+        shown.size() != shipped.size() || shown.readAll() != shipped.readAll())
+        return file;
+    return translated;
+}
+
 HelpFileState EnsureHelpFile(const DataFolder& data, QString* error)
 {
     const QString path = data.dataFile(kHelpFileName);

@@ -21,6 +21,14 @@ QStringList InstalledHelpDirs();
 // else the copy built into the program.
 QString HelpFilePath(const DataFolder& data, const QStringList& installDirs = InstalledHelpDirs());
 
+// The help to show for FILE in LANGUAGE ("de", "pt_BR"; empty for English):
+// when FILE is the program's own English help, unchanged (the built-in
+// document, its installed copy or the copy in the data folder), the same
+// help in LANGUAGE, installed or built in, where there is one; any other
+// file, a school's own help for instance, as it is.
+QString LocalizedHelpFile(const QString& file, const QString& language,
+                          const QStringList& installDirs = InstalledHelpDirs());
+
 enum class HelpFileState { AlreadyThere, Written, NotWritten, Refused };
 
 // Writes zef1.HLP into the data folder from the built-in document when it is

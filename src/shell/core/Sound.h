@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 
 namespace zefro {
@@ -10,7 +11,7 @@ class ToneDevice;
 struct Session;
 
 // The question of the "&Sound" menu items.
-inline constexpr const char* kAskSoundText = "Do you want to turn the sound on?";
+inline constexpr const char* kAskSoundText = QT_TRANSLATE_NOOP("Sound", "Do you want to turn the sound on?");
 
 // The wrong-answer buzz: two passes of three low notes. Synchronous.
 void WrongAnswerSound(ToneDevice& device);

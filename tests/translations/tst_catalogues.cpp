@@ -1,0 +1,139 @@
+// Every catalogue is complete for the sources as they stand: lupdate run over
+// the program's sources into a copy of each .ts adds nothing unfinished, and
+// lrelease then reports every text finished. Each translation keeps its
+// source's place markers, access key and line breaks.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    QString type; // "", "unfinished", "vanished", "obsolete"
+};
+
+QList<Message> readTs(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QList<Message> out;
+    QXmlStreamReader xml(&f);
+    QString context;
+    Message m;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto name = xml.name();
+        if (name == u"context")
+            context.clear();
+        else if (name == u"name" && context.isEmpty())
+            context = xml.readElementText();
+        else if (name == u"message")
+            m = Message{context, {}, {}, {}};
+        else if (name == u"source")
+            m.source = xml.readElementText();
+        else if (name == u"translation") {
+            m.type = xml.attributes().value(u"type").toString();
+            m.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            out << m;
+        }
+    }
+    return out;
+}
+
+QStringList markers(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("%L?[1-9]"));
+    QStringList found;
+    for (auto it = re.globalMatch(text); it.hasNext();)
+        found << it.next().captured(0);
+    found.sort();
+    return found;
+}
+
+int accessKeys(QString text) { return int(text.remove(QStringLiteral("&&")).count(QLatin1Char('&'))); }
+
+QString run(const QString& program, const QStringList& args, int* code)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    p.waitForFinished(120000);
+    *code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromLocal8Bit(p.readAll());
+}
+
+} // namespace
+
+class TestCatalogues : public QObject {
+    Q_OBJECT
+
+private slots:
+    void catalogues_data()
+    {
+        QTest::addColumn<QString>("ts");
+        const QDir dir(QStringLiteral(ZEFRO_TS_DIR));
+        const QStringList files = dir.entryList({QStringLiteral("zefro1_*.ts")}, QDir::Files, QDir::Name);
+        // The five languages the program ships.
+        QCOMPARE(files, QStringList({"zefro1_de.ts", "zefro1_es.ts", "zefro1_fr.ts", "zefro1_it.ts", "zefro1_pt_BR.ts"}));
+        for (const QString& f : files)
+            QTest::newRow(qPrintable(f)) << dir.filePath(f);
+    }
+
+    void catalogues()
+    {
+        QFETCH(QString, ts);
+        QTemporaryDir tmp;
+        const QString copy = tmp.filePath(QFileInfo(ts).fileName());
+        QVERIFY(QFile::copy(ts, copy));
+        QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+        int code = 0;
+        const QString updated = run(QStringLiteral(ZEFRO_LUPDATE),
+                                    {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-no-obsolete"),
+                                     QStringLiteral(ZEFRO_SOURCE_DIR), QStringLiteral("-ts"), copy},
+                                    &code);
+        QVERIFY2(code == 0, qPrintable(updated));
+
+        const QList<Message> messages = readTs(copy);
+        QVERIFY(messages.size() > 100);
+        QStringList problems;
+        for (const Message& m : messages) {
+            const QString where = m.context + QStringLiteral(" \"") + m.source + QStringLiteral("\": ");
+            if (!m.type.isEmpty() || m.translation.isEmpty()) {
+                problems << where + QStringLiteral("not translated");
+                continue;
+            }
+            if (markers(m.translation) != markers(m.source))
+                problems << where + QStringLiteral("place markers differ");
+            if (accessKeys(m.translation) != accessKeys(m.source))
+                problems << where + QStringLiteral("access key missing or doubled");
+            if (m.translation.count(QLatin1Char('\n')) != m.source.count(QLatin1Char('\n')))
+                problems << where + QStringLiteral("line breaks differ");
+            if (m.translation.startsWith(QLatin1Char(' ')) != m.source.startsWith(QLatin1Char(' ')))
+                problems << where + QStringLiteral("leading blank differs");
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+
+        const QString released = run(QStringLiteral(ZEFRO_LRELEASE), {copy, QStringLiteral("-qm"), tmp.filePath("x.qm")}, &code);
+        QVERIFY2(code == 0, qPrintable(released));
+        static const QRegularExpression summary(QStringLiteral(R"(Generated (\d+) translation\(s\) \((\d+) finished and (\d+) unfinished\))"));
+        const auto m = summary.match(released);
+        QVERIFY2(m.hasMatch(), qPrintable(released));
+        QCOMPARE(m.captured(3), QStringLiteral("0"));
+        QCOMPARE(m.captured(1).toInt(), int(messages.size()));
+        QVERIFY2(!released.contains(QStringLiteral("untranslated")), qPrintable(released));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCatalogues)
+#include "tst_catalogues.moc"
