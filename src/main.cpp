@@ -1,6 +1,7 @@
 #include "classreport/ReportMain.h"
 #include "forms/Accessibility.h"
 #include "forms/FormKit.h"
+#include "platform/Language.h"
 #include "platform/qt/RealPlatform.h"
 #include "platform/qt/SessionBus.h"
 #include "shell/Program.h"
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -70,7 +72,8 @@ void loadFontConfiguration()
         init();
 }
 
-const char* const kUsage =
+//: The text of --help; the options and names stay as they are.
+const char* const kUsage = QT_TRANSLATE_NOOP("main",
     "Usage: zefro1 [--help | --version | --report [--csv]]\n"
     "ZEFRO #1, a drill in sums for children. Without arguments it starts the drill.\n"
     "\n"
@@ -81,7 +84,10 @@ const char* const kUsage =
     "Its files (the pupils, their histories, the top three of each level, the help file)\n"
     "live in the data folder: $ZEFRO_DATA_DIR when set, else ~/.local/share/zef1/.\n"
     "Point several pupils or machines at one shared folder with ZEFRO_DATA_DIR.\n"
-    "The media file m1.mdi is looked for in $ZEFRO_MEDIA_DIR, else the data folder.\n";
+    "The media file m1.mdi is looked for in $ZEFRO_MEDIA_DIR, else the data folder.\n");
+
+// The language of the desktop's choice, where the program has a catalogue.
+void installLanguage() { zefro::InstallLanguage(zefro::ChooseLanguage(QLocale().uiLanguages())); }
 
 // What the command line asks for. The first of --help and --version acts; any
 // other argument, wherever it stands, is named as given and nothing runs.
@@ -195,9 +201,12 @@ int main(int argc, char* argv[])
     case CommandLine::Version:
         std::printf("ZEFRO #1 Version 3.20\n");
         return 0;
-    case CommandLine::Help:
-        std::fputs(kUsage, stdout);
+    case CommandLine::Help: {
+        QCoreApplication core(argc, argv);
+        installLanguage();
+        std::fputs(QCoreApplication::translate("main", kUsage).toLocal8Bit().constData(), stdout);
         return 0;
+    }
     case CommandLine::Run:
     case CommandLine::Report:
         break;
@@ -219,6 +228,8 @@ int main(int argc, char* argv[])
     afterPaint.then([&trace] { trace.painted(); });
     QApplication::setApplicationName(QStringLiteral("zefro1"));
     QApplication::setApplicationVersion(QStringLiteral("3.20"));
+    installLanguage();
+    trace.mark("language");
     // Only the drill window and the about box carry an icon of their own;
     // the desktop finds the program's icon through its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("zefro1"));

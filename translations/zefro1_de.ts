@@ -1,4 +1,562 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
+<context>
+    <name>Certificate</name>
+    <message>
+        <source>TOTAL TIME ELAPSED : %1</source>
+        <translation>ZEIT INSGESAMT: %1</translation>
+    </message>
+    <message>
+        <source>TOTAL NUMBER OF QUESTION : %1</source>
+        <translation>ANZAHL DER AUFGABEN: %1</translation>
+    </message>
+    <message>
+        <source>TODAY&apos;S DATE : %1</source>
+        <translation>DATUM: %1</translation>
+    </message>
+    <message>
+        <source>%1 LEVEL %2</source>
+        <extracomment>The certificate&apos;s top line: the program&apos;s title, then the level.</extracomment>
+        <translation>%1 STUFE %2</translation>
+    </message>
+    <message>
+        <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
+        <translation>BITTE GIB DEINEN NAMEN FÜR DIE URKUNDE EIN</translation>
+    </message>
+    <message>
+        <source>ENTER YOUR NAME</source>
+        <translation>DEIN NAME</translation>
+    </message>
+    <message>
+        <source>The form could not be printed.</source>
+        <translation>Das Fenster konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>YOU MADE %1, YOUR GRADE IS:</source>
+        <translation>DU HAST %1, DEINE NOTE IST:</translation>
+    </message>
+</context>
+<context>
+    <name>Drill</name>
+    <message>
+        <source>Scored %1 over %2</source>
+        <translation>Punkte: %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 OF %2</source>
+        <extracomment>The progress line of the drill: question 3 OF 20.</extracomment>
+        <translation>%1 VON %2</translation>
+    </message>
+    <message>
+        <source>Please enter the total number of questions that you want to do, from 1 to 50.</source>
+        <translation>Wie viele Aufgaben möchtest du rechnen? Gib eine Zahl von 1 bis 50 ein.</translation>
+    </message>
+    <message>
+        <source>Please enter the upper bound number, from -999 to 999.</source>
+        <translation>Gib die größte Zahl ein, von -999 bis 999.</translation>
+    </message>
+    <message>
+        <source>Please enter the lower bound number, from -999 to 999 and must be smaller than %1.</source>
+        <translation>Gib die kleinste Zahl ein, von -999 bis 999. Sie muss kleiner sein als %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>no file name</source>
+        <translation>kein Dateiname</translation>
+    </message>
+    <message>
+        <source>the disk may be full</source>
+        <translation>die Festplatte ist vielleicht voll</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>Do you want to turn the sound on?</source>
+        <translation>Soll der Ton an sein?</translation>
+    </message>
+</context>
+<context>
+    <name>TopThree</name>
+    <message>
+        <source>The top-three file could not be saved: %1</source>
+        <translation>Die Liste der besten drei konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>TOP THREE USERS LEVEL #%1</source>
+        <translation>DIE BESTEN DREI, STUFE %1</translation>
+    </message>
+    <message>
+        <source>%1, %2%, %3 second(s), DATE: %4</source>
+        <extracomment>A row of the top three on the start form: name, percent, seconds, date.</extracomment>
+        <translation>%1, %2%, %3 Sekunde(n), DATUM: %4</translation>
+    </message>
+</context>
+<context>
+    <name>Users</name>
+    <message>
+        <source>the data folder could not be locked</source>
+        <translation>der Datenordner konnte nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>no data folder</source>
+        <translation>kein Datenordner</translation>
+    </message>
+    <message>
+        <source> Are you a new user? If so, please enter your full name.</source>
+        <translation> Bist du neu hier? Dann gib bitte deinen ganzen Namen ein.</translation>
+    </message>
+    <message>
+        <source>Is the name on the name bar and the one that highlighted on the users list the same and you want to delete this user?</source>
+        <translation>Ist der Name auf der Namensleiste derselbe wie der markierte Name in der Liste, und möchtest du dieses Kind löschen?</translation>
+    </message>
+    <message>
+        <source>The name is displaying on name bar must be the same with the one is highlighted from users list!</source>
+        <translation>Der Name auf der Namensleiste muss derselbe sein wie der markierte Name in der Liste!</translation>
+    </message>
+    <message>
+        <source>A name cannot contain a comma. Please enter the name again.</source>
+        <translation>Ein Name darf kein Komma enthalten. Bitte gib den Namen noch einmal ein.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain a line break, a tab or another control character. Please enter the name again.</source>
+        <translation>Ein Name darf keinen Zeilenumbruch, keinen Tabulator und kein anderes Steuerzeichen enthalten. Bitte gib den Namen noch einmal ein.</translation>
+    </message>
+    <message>
+        <source>A name cannot begin with a double quote (&quot;). Please enter the name again.</source>
+        <translation>Ein Name darf nicht mit einem Anführungszeichen (&quot;) beginnen. Bitte gib den Namen noch einmal ein.</translation>
+    </message>
+    <message>
+        <source>A name cannot be made of blanks only. Please enter the name again.</source>
+        <translation>Ein Name darf nicht nur aus Leerzeichen bestehen. Bitte gib den Namen noch einmal ein.</translation>
+    </message>
+    <message>
+        <source>There is already a user called &quot;%1&quot;. Please enter a different name, for example with your surname.</source>
+        <translation>Es gibt schon ein Kind mit dem Namen „%1“. Bitte gib einen anderen Namen ein, zum Beispiel mit deinem Nachnamen.</translation>
+    </message>
+    <message>
+        <source>The user list names the history files of &quot;%1&quot; in a way that cannot be used safely, so this user&apos;s progress is not read, saved or deleted. Adding the user again gives new, safe history files.</source>
+        <translation>Die Namensliste nennt die Verlaufsdateien von „%1“ so, dass sie nicht sicher benutzt werden können. Darum werden die Ergebnisse dieses Kindes weder gelesen noch gespeichert noch gelöscht. Wenn du das Kind neu anlegst, bekommt es neue, sichere Verlaufsdateien.</translation>
+    </message>
+    <message>
+        <source>No user is chosen, so this session is not kept in a history file.</source>
+        <translation>Es ist kein Kind gewählt, darum wird diese Runde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The user list could not be saved (%1). It was left as it was.</source>
+        <translation>Die Namensliste konnte nicht gespeichert werden (%1). Sie bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The user list could not be read (%1). It was left as it was.</source>
+        <translation>Die Namensliste konnte nicht gelesen werden (%1). Sie bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The history file of &quot;%1&quot; could not be saved (%2). It was left as it was.</source>
+        <translation>Die Verlaufsdatei von „%1“ konnte nicht gespeichert werden (%2). Sie bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The history file of &quot;%1&quot; could not be read (%2). It was left as it was.</source>
+        <translation>Die Verlaufsdatei von „%1“ konnte nicht gelesen werden (%2). Sie bleibt, wie sie war.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Usage: zefro1 [--help | --version | --report [--csv]]
+ZEFRO #1, a drill in sums for children. Without arguments it starts the drill.
+
+  --report        the class report: every pupil of the data folder, level by level,
+                  in a window of its own (sort, filter, print, export as CSV)
+  --report --csv  the same report as CSV on standard output, without a window
+
+Its files (the pupils, their histories, the top three of each level, the help file)
+live in the data folder: $ZEFRO_DATA_DIR when set, else ~/.local/share/zef1/.
+Point several pupils or machines at one shared folder with ZEFRO_DATA_DIR.
+The media file m1.mdi is looked for in $ZEFRO_MEDIA_DIR, else the data folder.
+</source>
+        <extracomment>The text of --help; the options and names stay as they are.</extracomment>
+        <translation>Aufruf: zefro1 [--help | --version | --report [--csv]]
+ZEFRO #1, ein Rechentrainer für Kinder. Ohne Argumente startet er die Übungen.
+
+  --report        die Klassenübersicht: alle Kinder des Datenordners, Stufe für Stufe,
+                  in einem eigenen Fenster (sortieren, filtern, drucken, als CSV speichern)
+  --report --csv  dieselbe Übersicht als CSV auf der Standardausgabe, ohne Fenster
+
+Seine Dateien (die Kinder, ihre Verläufe, die besten drei jeder Stufe, die Hilfedatei)
+liegen im Datenordner: $ZEFRO_DATA_DIR, wenn gesetzt, sonst ~/.local/share/zef1/.
+Mit ZEFRO_DATA_DIR teilen sich mehrere Kinder oder Rechner einen Ordner.
+Die Mediendatei m1.mdi wird in $ZEFRO_MEDIA_DIR gesucht, sonst im Datenordner.
+</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Form1</name>
+    <message>
+        <source>NEXT QUESTION</source>
+        <translation>NÄCHSTE AUFGABE</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>ZEIT</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation>&amp;Stufen</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Ende</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Form3</name>
+    <message>
+        <source>NEXT</source>
+        <translation>WEITER</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>DRUCKEN</translation>
+    </message>
+    <message>
+        <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
+        <translation>DU HAST 00.00%, DEINE NOTE IST:</translation>
+    </message>
+    <message>
+        <source>YOUR NAME WILL BE HERE</source>
+        <translation>HIER STEHT DEIN NAME</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Form4</name>
+    <message>
+        <source>END</source>
+        <translation>ENDE</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>DRUCKEN</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::HelpWindow</name>
+    <message>
+        <source>The program itself goes on as usual. A teacher or parent can put the help file back.</source>
+        <translation>Das Programm selbst läuft ganz normal weiter. Lehrer oder Eltern können die Hilfedatei wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>◀  Back</source>
+        <translation>◀  Zurück</translation>
+    </message>
+    <message>
+        <source>Back to the page before (Alt+Left)</source>
+        <translation>Zurück zur vorigen Seite (Alt+Links)</translation>
+    </message>
+    <message>
+        <source>Forward  ▶</source>
+        <translation>Vor  ▶</translation>
+    </message>
+    <message>
+        <source>Forward again (Alt+Right)</source>
+        <translation>Wieder vor (Alt+Rechts)</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The help window&apos;s button that shows the list of topics.</extracomment>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>The list of all topics (F1)</source>
+        <translation>Die Liste aller Themen (F1)</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>%1 – Hilfe</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>Keine Hilfe verfügbar</translation>
+    </message>
+    <message>
+        <source>No help file was named, so there is no help to show.</source>
+        <translation>Es wurde keine Hilfedatei angegeben, darum gibt es keine Hilfe.</translation>
+    </message>
+    <message>
+        <source>No topic is indexed under “%1” in this help file; here is its first page.</source>
+        <translation>In dieser Hilfedatei gibt es kein Thema zu „%1“; hier ist ihre erste Seite.</translation>
+    </message>
+    <message>
+        <source>The help file “%1” could not be opened.</source>
+        <translation>Die Hilfedatei „%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The help file “%1” could not be read.</source>
+        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The help file “%1” is empty.</source>
+        <translation>Die Hilfedatei „%1“ ist leer.</translation>
+    </message>
+    <message>
+        <source>The help file “%1” is not a help document that this window can show. It should be an HTML file.</source>
+        <translation>Die Hilfedatei „%1“ ist kein Hilfedokument, das dieses Fenster zeigen kann. Es sollte eine HTML-Datei sein.</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Program</name>
+    <message>
+        <source>WARNING !
+
+All your previous work for level %1 will not be recorded for the final score and the elapse time will be reseted.</source>
+        <translation>ACHTUNG!
+
+Was du auf Stufe %1 gerechnet hast, wird nicht gespeichert, und die Uhr fängt wieder bei null an.</translation>
+    </message>
+    <message>
+        <source>A drill in sums for children at school and at home.</source>
+        <translation>Rechenübungen für Kinder in der Schule und zu Hause.</translation>
+    </message>
+    <message>
+        <source>Pupils&apos; records are kept in
+%1</source>
+        <translation>Die Ergebnisse liegen in
+%1</translation>
+    </message>
+    <message>
+        <source>Are sure that you want to QUIT?</source>
+        <translation>Willst du wirklich AUFHÖREN?</translation>
+    </message>
+    <message>
+        <source>Do you want to run another session?</source>
+        <translation>Möchtest du noch eine Runde spielen?</translation>
+    </message>
+    <message>
+        <source>%1  The period from %2 to %3</source>
+        <translation>%1  Zeitraum vom %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Yor highest score is %1 % with an average time of %2 second(s). LEVEL %3</source>
+        <translation>Dein bestes Ergebnis: %1 % mit durchschnittlich %2 Sekunde(n). STUFE %3</translation>
+    </message>
+    <message>
+        <source>No pupil is chosen: add one with the User menu</source>
+        <translation>Kein Kind gewählt: Füge eines im Menü Name hinzu</translation>
+    </message>
+    <message>
+        <source>  No sessions could be read</source>
+        <translation>  Es konnten keine Runden gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::QtGraph</name>
+    <message>
+        <source>Set %1</source>
+        <translation>Reihe %1</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Seconds per question</source>
+        <translation>Sekunden pro Aufgabe</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <extracomment>The bottom axis of the progress graph: the sessions one after another.</extracomment>
+        <translation>Runde</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::ReportWindow</name>
+    <message>
+        <source>Sessions</source>
+        <extracomment>The five columns of each level in the class report.</extracomment>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letzte</translation>
+    </message>
+    <message>
+        <source>Last 5</source>
+        <translation>Letzte 5</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Verlauf</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Startfrm</name>
+    <message>
+        <source>&amp;1 Problems with 1-digit numbers</source>
+        <translation>&amp;1 Aufgaben mit 1-stelligen Zahlen</translation>
+    </message>
+    <message>
+        <source>&amp;2 Problems with 2-digit numbers</source>
+        <translation>&amp;2 Aufgaben mit 2-stelligen Zahlen</translation>
+    </message>
+    <message>
+        <source>&amp;3 Problems with 3-digit numbers</source>
+        <translation>&amp;3 Aufgaben mit 3-stelligen Zahlen</translation>
+    </message>
+    <message>
+        <source>&amp;4 Between 2 Selected Numbers</source>
+        <translation>&amp;4 Zwischen 2 gewählten Zahlen</translation>
+    </message>
+    <message>
+        <source>THE TOP THREE USERS</source>
+        <translation>DIE BESTEN DREI</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation>&amp;Stufen</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Los</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Graph</source>
+        <translation>&amp;Kurve</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <extracomment>The menu of the pupils: a new pupil, another pupil, the list.</extracomment>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Ende</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::report::ReportWindow</name>
+    <message>
+        <source>%1 damaged</source>
+        <translation>%1 beschädigt</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>No history file: the pupil has no sessions at this level.</extracomment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>unlesbar</translation>
+    </message>
+    <message>
+        <source>bad name</source>
+        <translation>falscher Name</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of this history file could not be read</source>
+        <translation>%1 Zeile(n) dieser Verlaufsdatei konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Level %1
+%2</source>
+        <translation>Stufe %1
+%2</translation>
+    </message>
+    <message>
+        <source>%1 - Class report</source>
+        <translation>%1 – Klassenübersicht</translation>
+    </message>
+    <message>
+        <source>&amp;Filter by name:</source>
+        <translation>Nach Namen &amp;filtern:</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>CSV &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Klassenübersicht</translation>
+    </message>
+    <message>
+        <source>The class report could not be read: %1.</source>
+        <translation>Die Klassenübersicht konnte nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1: %2.</source>
+        <translation>Die Übersicht konnte nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Die Übersicht konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>There is no history of %1 at level %2 to show.</source>
+        <translation>Für %1 gibt es auf Stufe %2 noch keinen Verlauf.</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+</context>
 </TS>

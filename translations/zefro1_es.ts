@@ -1,4 +1,562 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
+<context>
+    <name>Certificate</name>
+    <message>
+        <source>TOTAL TIME ELAPSED : %1</source>
+        <translation>TIEMPO TOTAL: %1</translation>
+    </message>
+    <message>
+        <source>TOTAL NUMBER OF QUESTION : %1</source>
+        <translation>NÚMERO DE SUMAS: %1</translation>
+    </message>
+    <message>
+        <source>TODAY&apos;S DATE : %1</source>
+        <translation>FECHA DE HOY: %1</translation>
+    </message>
+    <message>
+        <source>%1 LEVEL %2</source>
+        <extracomment>The certificate&apos;s top line: the program&apos;s title, then the level.</extracomment>
+        <translation>%1 NIVEL %2</translation>
+    </message>
+    <message>
+        <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
+        <translation>ESCRIBE TU NOMBRE PARA EL DIPLOMA</translation>
+    </message>
+    <message>
+        <source>ENTER YOUR NAME</source>
+        <translation>TU NOMBRE</translation>
+    </message>
+    <message>
+        <source>The form could not be printed.</source>
+        <translation>No se ha podido imprimir la ventana.</translation>
+    </message>
+    <message>
+        <source>YOU MADE %1, YOUR GRADE IS:</source>
+        <translation>HAS HECHO %1, TU NOTA ES:</translation>
+    </message>
+</context>
+<context>
+    <name>Drill</name>
+    <message>
+        <source>Scored %1 over %2</source>
+        <translation>Aciertos: %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 OF %2</source>
+        <extracomment>The progress line of the drill: question 3 OF 20.</extracomment>
+        <translation>%1 DE %2</translation>
+    </message>
+    <message>
+        <source>Please enter the total number of questions that you want to do, from 1 to 50.</source>
+        <translation>¿Cuántas sumas quieres hacer? Escribe un número del 1 al 50.</translation>
+    </message>
+    <message>
+        <source>Please enter the upper bound number, from -999 to 999.</source>
+        <translation>Escribe el número más grande, de -999 a 999.</translation>
+    </message>
+    <message>
+        <source>Please enter the lower bound number, from -999 to 999 and must be smaller than %1.</source>
+        <translation>Escribe el número más pequeño, de -999 a 999. Tiene que ser menor que %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>no file name</source>
+        <translation>sin nombre de archivo</translation>
+    </message>
+    <message>
+        <source>the disk may be full</source>
+        <translation>puede que el disco esté lleno</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>Do you want to turn the sound on?</source>
+        <translation>¿Quieres activar el sonido?</translation>
+    </message>
+</context>
+<context>
+    <name>TopThree</name>
+    <message>
+        <source>The top-three file could not be saved: %1</source>
+        <translation>No se ha podido guardar el archivo de los tres mejores: %1</translation>
+    </message>
+    <message>
+        <source>TOP THREE USERS LEVEL #%1</source>
+        <translation>LOS TRES MEJORES, NIVEL %1</translation>
+    </message>
+    <message>
+        <source>%1, %2%, %3 second(s), DATE: %4</source>
+        <extracomment>A row of the top three on the start form: name, percent, seconds, date.</extracomment>
+        <translation>%1, %2%, %3 segundo(s), FECHA: %4</translation>
+    </message>
+</context>
+<context>
+    <name>Users</name>
+    <message>
+        <source>the data folder could not be locked</source>
+        <translation>no se ha podido bloquear la carpeta de datos</translation>
+    </message>
+    <message>
+        <source>no data folder</source>
+        <translation>no hay carpeta de datos</translation>
+    </message>
+    <message>
+        <source> Are you a new user? If so, please enter your full name.</source>
+        <translation> ¿Eres nuevo? Entonces escribe tu nombre completo.</translation>
+    </message>
+    <message>
+        <source>Is the name on the name bar and the one that highlighted on the users list the same and you want to delete this user?</source>
+        <translation>¿El nombre de la barra de nombres es el mismo que el marcado en la lista y quieres borrar a este alumno?</translation>
+    </message>
+    <message>
+        <source>The name is displaying on name bar must be the same with the one is highlighted from users list!</source>
+        <translation>¡El nombre de la barra de nombres tiene que ser el mismo que el marcado en la lista!</translation>
+    </message>
+    <message>
+        <source>A name cannot contain a comma. Please enter the name again.</source>
+        <translation>Un nombre no puede llevar una coma. Escribe el nombre otra vez.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain a line break, a tab or another control character. Please enter the name again.</source>
+        <translation>Un nombre no puede llevar un salto de línea, un tabulador ni otro carácter de control. Escribe el nombre otra vez.</translation>
+    </message>
+    <message>
+        <source>A name cannot begin with a double quote (&quot;). Please enter the name again.</source>
+        <translation>Un nombre no puede empezar con comillas (&quot;). Escribe el nombre otra vez.</translation>
+    </message>
+    <message>
+        <source>A name cannot be made of blanks only. Please enter the name again.</source>
+        <translation>Un nombre no puede tener solo espacios. Escribe el nombre otra vez.</translation>
+    </message>
+    <message>
+        <source>There is already a user called &quot;%1&quot;. Please enter a different name, for example with your surname.</source>
+        <translation>Ya hay un alumno que se llama «%1». Escribe otro nombre, por ejemplo con tu apellido.</translation>
+    </message>
+    <message>
+        <source>The user list names the history files of &quot;%1&quot; in a way that cannot be used safely, so this user&apos;s progress is not read, saved or deleted. Adding the user again gives new, safe history files.</source>
+        <translation>La lista de alumnos nombra los archivos de historial de «%1» de una forma que no es segura, así que el progreso de este alumno no se lee, no se guarda ni se borra. Si añades al alumno otra vez, tendrá archivos de historial nuevos y seguros.</translation>
+    </message>
+    <message>
+        <source>No user is chosen, so this session is not kept in a history file.</source>
+        <translation>No hay ningún alumno elegido, así que esta partida no se guarda.</translation>
+    </message>
+    <message>
+        <source>The user list could not be saved (%1). It was left as it was.</source>
+        <translation>No se ha podido guardar la lista de alumnos (%1). Se ha quedado como estaba.</translation>
+    </message>
+    <message>
+        <source>The user list could not be read (%1). It was left as it was.</source>
+        <translation>No se ha podido leer la lista de alumnos (%1). Se ha quedado como estaba.</translation>
+    </message>
+    <message>
+        <source>The history file of &quot;%1&quot; could not be saved (%2). It was left as it was.</source>
+        <translation>No se ha podido guardar el archivo de historial de «%1» (%2). Se ha quedado como estaba.</translation>
+    </message>
+    <message>
+        <source>The history file of &quot;%1&quot; could not be read (%2). It was left as it was.</source>
+        <translation>No se ha podido leer el archivo de historial de «%1» (%2). Se ha quedado como estaba.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Usage: zefro1 [--help | --version | --report [--csv]]
+ZEFRO #1, a drill in sums for children. Without arguments it starts the drill.
+
+  --report        the class report: every pupil of the data folder, level by level,
+                  in a window of its own (sort, filter, print, export as CSV)
+  --report --csv  the same report as CSV on standard output, without a window
+
+Its files (the pupils, their histories, the top three of each level, the help file)
+live in the data folder: $ZEFRO_DATA_DIR when set, else ~/.local/share/zef1/.
+Point several pupils or machines at one shared folder with ZEFRO_DATA_DIR.
+The media file m1.mdi is looked for in $ZEFRO_MEDIA_DIR, else the data folder.
+</source>
+        <extracomment>The text of --help; the options and names stay as they are.</extracomment>
+        <translation>Uso: zefro1 [--help | --version | --report [--csv]]
+ZEFRO #1, práctica de sumas para niños. Sin argumentos empieza la práctica.
+
+  --report        el informe de la clase: cada alumno de la carpeta de datos, nivel por nivel,
+                  en una ventana propia (ordenar, filtrar, imprimir, exportar como CSV)
+  --report --csv  el mismo informe como CSV en la salida estándar, sin ventana
+
+Sus archivos (los alumnos, sus historiales, los tres mejores de cada nivel, la ayuda)
+están en la carpeta de datos: $ZEFRO_DATA_DIR si está definida, si no ~/.local/share/zef1/.
+Con ZEFRO_DATA_DIR varios alumnos u ordenadores comparten una misma carpeta.
+El archivo multimedia m1.mdi se busca en $ZEFRO_MEDIA_DIR, si no en la carpeta de datos.
+</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Form1</name>
+    <message>
+        <source>NEXT QUESTION</source>
+        <translation>SIGUIENTE SUMA</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>TIEMPO</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation>&amp;Niveles</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sa&amp;lir</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Form3</name>
+    <message>
+        <source>NEXT</source>
+        <translation>SEGUIR</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>IMPRIMIR</translation>
+    </message>
+    <message>
+        <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
+        <translation>HAS HECHO 00.00%, TU NOTA ES:</translation>
+    </message>
+    <message>
+        <source>YOUR NAME WILL BE HERE</source>
+        <translation>AQUÍ IRÁ TU NOMBRE</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Form4</name>
+    <message>
+        <source>END</source>
+        <translation>FIN</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>IMPRIMIR</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::HelpWindow</name>
+    <message>
+        <source>The program itself goes on as usual. A teacher or parent can put the help file back.</source>
+        <translation>El programa sigue funcionando como siempre. Un maestro o un padre puede volver a poner el archivo de ayuda.</translation>
+    </message>
+    <message>
+        <source>◀  Back</source>
+        <translation>◀  Atrás</translation>
+    </message>
+    <message>
+        <source>Back to the page before (Alt+Left)</source>
+        <translation>Volver a la página anterior (Alt+Izquierda)</translation>
+    </message>
+    <message>
+        <source>Forward  ▶</source>
+        <translation>Adelante  ▶</translation>
+    </message>
+    <message>
+        <source>Forward again (Alt+Right)</source>
+        <translation>Ir hacia adelante (Alt+Derecha)</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The help window&apos;s button that shows the list of topics.</extracomment>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>The list of all topics (F1)</source>
+        <translation>La lista de todos los temas (F1)</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Ayuda de %1</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>La ayuda no está disponible</translation>
+    </message>
+    <message>
+        <source>No help file was named, so there is no help to show.</source>
+        <translation>No se ha indicado ningún archivo de ayuda, así que no hay ayuda que mostrar.</translation>
+    </message>
+    <message>
+        <source>No topic is indexed under “%1” in this help file; here is its first page.</source>
+        <translation>Este archivo de ayuda no tiene ningún tema para «%1»; aquí está su primera página.</translation>
+    </message>
+    <message>
+        <source>The help file “%1” could not be opened.</source>
+        <translation>No se ha podido abrir el archivo de ayuda «%1».</translation>
+    </message>
+    <message>
+        <source>The help file “%1” could not be read.</source>
+        <translation>No se ha podido leer el archivo de ayuda «%1».</translation>
+    </message>
+    <message>
+        <source>The help file “%1” is empty.</source>
+        <translation>El archivo de ayuda «%1» está vacío.</translation>
+    </message>
+    <message>
+        <source>The help file “%1” is not a help document that this window can show. It should be an HTML file.</source>
+        <translation>El archivo de ayuda «%1» no es un documento que esta ventana pueda mostrar. Debería ser un archivo HTML.</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Program</name>
+    <message>
+        <source>WARNING !
+
+All your previous work for level %1 will not be recorded for the final score and the elapse time will be reseted.</source>
+        <translation>¡ATENCIÓN!
+
+Lo que has hecho en el nivel %1 no se guardará y el reloj volverá a empezar.</translation>
+    </message>
+    <message>
+        <source>A drill in sums for children at school and at home.</source>
+        <translation>Práctica de sumas para niños en la escuela y en casa.</translation>
+    </message>
+    <message>
+        <source>Pupils&apos; records are kept in
+%1</source>
+        <translation>Los resultados están en
+%1</translation>
+    </message>
+    <message>
+        <source>Are sure that you want to QUIT?</source>
+        <translation>¿Seguro que quieres SALIR?</translation>
+    </message>
+    <message>
+        <source>Do you want to run another session?</source>
+        <translation>¿Quieres jugar otra partida?</translation>
+    </message>
+    <message>
+        <source>%1  The period from %2 to %3</source>
+        <translation>%1  Período del %2 al %3</translation>
+    </message>
+    <message>
+        <source>Yor highest score is %1 % with an average time of %2 second(s). LEVEL %3</source>
+        <translation>Tu mejor resultado es %1 % con un tiempo medio de %2 segundo(s). NIVEL %3</translation>
+    </message>
+    <message>
+        <source>No pupil is chosen: add one with the User menu</source>
+        <translation>No hay ningún alumno elegido: añade uno con el menú Alumno</translation>
+    </message>
+    <message>
+        <source>  No sessions could be read</source>
+        <translation>  No se ha podido leer ninguna partida</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::QtGraph</name>
+    <message>
+        <source>Set %1</source>
+        <translation>Serie %1</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Seconds per question</source>
+        <translation>Segundos por suma</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <extracomment>The bottom axis of the progress graph: the sessions one after another.</extracomment>
+        <translation>Partida</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::ReportWindow</name>
+    <message>
+        <source>Sessions</source>
+        <extracomment>The five columns of each level in the class report.</extracomment>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <source>Last 5</source>
+        <translation>Últimas 5</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Tendencia</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Startfrm</name>
+    <message>
+        <source>&amp;1 Problems with 1-digit numbers</source>
+        <translation>&amp;1 Sumas con números de 1 cifra</translation>
+    </message>
+    <message>
+        <source>&amp;2 Problems with 2-digit numbers</source>
+        <translation>&amp;2 Sumas con números de 2 cifras</translation>
+    </message>
+    <message>
+        <source>&amp;3 Problems with 3-digit numbers</source>
+        <translation>&amp;3 Sumas con números de 3 cifras</translation>
+    </message>
+    <message>
+        <source>&amp;4 Between 2 Selected Numbers</source>
+        <translation>&amp;4 Entre 2 números elegidos</translation>
+    </message>
+    <message>
+        <source>THE TOP THREE USERS</source>
+        <translation>LOS TRES MEJORES</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation>&amp;Niveles</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Jugar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Graph</source>
+        <translation>&amp;Gráfico</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <extracomment>The menu of the pupils: a new pupil, another pupil, the list.</extracomment>
+        <translation>&amp;Alumno</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sa&amp;lir</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::report::ReportWindow</name>
+    <message>
+        <source>%1 damaged</source>
+        <translation>%1 dañada(s)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>No history file: the pupil has no sessions at this level.</extracomment>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>ilegible</translation>
+    </message>
+    <message>
+        <source>bad name</source>
+        <translation>nombre no válido</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of this history file could not be read</source>
+        <translation>No se han podido leer %1 línea(s) de este archivo de historial</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Level %1
+%2</source>
+        <translation>Nivel %1
+%2</translation>
+    </message>
+    <message>
+        <source>%1 - Class report</source>
+        <translation>%1 – Informe de la clase</translation>
+    </message>
+    <message>
+        <source>&amp;Filter by name:</source>
+        <translation>&amp;Filtrar por nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Informe de la clase</translation>
+    </message>
+    <message>
+        <source>The class report could not be read: %1.</source>
+        <translation>No se ha podido leer el informe de la clase: %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1: %2.</source>
+        <translation>No se ha podido guardar el informe como %1: %2.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>No se ha podido imprimir el informe.</translation>
+    </message>
+    <message>
+        <source>There is no history of %1 at level %2 to show.</source>
+        <translation>No hay historial de %1 en el nivel %2.</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,562 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
+<context>
+    <name>Certificate</name>
+    <message>
+        <source>TOTAL TIME ELAPSED : %1</source>
+        <translation>TEMPS TOTAL : %1</translation>
+    </message>
+    <message>
+        <source>TOTAL NUMBER OF QUESTION : %1</source>
+        <translation>NOMBRE DE QUESTIONS : %1</translation>
+    </message>
+    <message>
+        <source>TODAY&apos;S DATE : %1</source>
+        <translation>DATE DU JOUR : %1</translation>
+    </message>
+    <message>
+        <source>%1 LEVEL %2</source>
+        <extracomment>The certificate&apos;s top line: the program&apos;s title, then the level.</extracomment>
+        <translation>%1 NIVEAU %2</translation>
+    </message>
+    <message>
+        <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
+        <translation>ÉCRIS TON NOM POUR LE DIPLÔME</translation>
+    </message>
+    <message>
+        <source>ENTER YOUR NAME</source>
+        <translation>TON NOM</translation>
+    </message>
+    <message>
+        <source>The form could not be printed.</source>
+        <translation>La fenêtre n&apos;a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <source>YOU MADE %1, YOUR GRADE IS:</source>
+        <translation>TU AS %1, TA NOTE EST :</translation>
+    </message>
+</context>
+<context>
+    <name>Drill</name>
+    <message>
+        <source>Scored %1 over %2</source>
+        <translation>Points : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 OF %2</source>
+        <extracomment>The progress line of the drill: question 3 OF 20.</extracomment>
+        <translation>%1 SUR %2</translation>
+    </message>
+    <message>
+        <source>Please enter the total number of questions that you want to do, from 1 to 50.</source>
+        <translation>Combien de calculs veux-tu faire ? Écris un nombre de 1 à 50.</translation>
+    </message>
+    <message>
+        <source>Please enter the upper bound number, from -999 to 999.</source>
+        <translation>Écris le plus grand nombre, de -999 à 999.</translation>
+    </message>
+    <message>
+        <source>Please enter the lower bound number, from -999 to 999 and must be smaller than %1.</source>
+        <translation>Écris le plus petit nombre, de -999 à 999. Il doit être plus petit que %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>no file name</source>
+        <translation>pas de nom de fichier</translation>
+    </message>
+    <message>
+        <source>the disk may be full</source>
+        <translation>le disque est peut-être plein</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>Do you want to turn the sound on?</source>
+        <translation>Veux-tu mettre le son ?</translation>
+    </message>
+</context>
+<context>
+    <name>TopThree</name>
+    <message>
+        <source>The top-three file could not be saved: %1</source>
+        <translation>Le fichier des trois meilleurs n&apos;a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>TOP THREE USERS LEVEL #%1</source>
+        <translation>LES TROIS MEILLEURS, NIVEAU %1</translation>
+    </message>
+    <message>
+        <source>%1, %2%, %3 second(s), DATE: %4</source>
+        <extracomment>A row of the top three on the start form: name, percent, seconds, date.</extracomment>
+        <translation>%1, %2%, %3 seconde(s), DATE : %4</translation>
+    </message>
+</context>
+<context>
+    <name>Users</name>
+    <message>
+        <source>the data folder could not be locked</source>
+        <translation>le dossier des données n&apos;a pas pu être verrouillé</translation>
+    </message>
+    <message>
+        <source>no data folder</source>
+        <translation>pas de dossier des données</translation>
+    </message>
+    <message>
+        <source> Are you a new user? If so, please enter your full name.</source>
+        <translation> Tu es nouveau ? Alors écris ton prénom et ton nom.</translation>
+    </message>
+    <message>
+        <source>Is the name on the name bar and the one that highlighted on the users list the same and you want to delete this user?</source>
+        <translation>Le nom de la barre des noms est-il le même que celui qui est surligné dans la liste, et veux-tu supprimer cet élève ?</translation>
+    </message>
+    <message>
+        <source>The name is displaying on name bar must be the same with the one is highlighted from users list!</source>
+        <translation>Le nom de la barre des noms doit être le même que celui qui est surligné dans la liste !</translation>
+    </message>
+    <message>
+        <source>A name cannot contain a comma. Please enter the name again.</source>
+        <translation>Un nom ne peut pas contenir de virgule. Écris le nom encore une fois.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain a line break, a tab or another control character. Please enter the name again.</source>
+        <translation>Un nom ne peut pas contenir de retour à la ligne, de tabulation ni d&apos;autre caractère de contrôle. Écris le nom encore une fois.</translation>
+    </message>
+    <message>
+        <source>A name cannot begin with a double quote (&quot;). Please enter the name again.</source>
+        <translation>Un nom ne peut pas commencer par un guillemet (&quot;). Écris le nom encore une fois.</translation>
+    </message>
+    <message>
+        <source>A name cannot be made of blanks only. Please enter the name again.</source>
+        <translation>Un nom ne peut pas être fait que d&apos;espaces. Écris le nom encore une fois.</translation>
+    </message>
+    <message>
+        <source>There is already a user called &quot;%1&quot;. Please enter a different name, for example with your surname.</source>
+        <translation>Il y a déjà un élève qui s&apos;appelle « %1 ». Écris un autre nom, par exemple avec ton nom de famille.</translation>
+    </message>
+    <message>
+        <source>The user list names the history files of &quot;%1&quot; in a way that cannot be used safely, so this user&apos;s progress is not read, saved or deleted. Adding the user again gives new, safe history files.</source>
+        <translation>La liste des élèves nomme les fichiers d&apos;historique de « %1 » d&apos;une façon qui n&apos;est pas sûre : les progrès de cet élève ne sont donc ni lus, ni enregistrés, ni supprimés. Si tu ajoutes de nouveau cet élève, il aura de nouveaux fichiers sûrs.</translation>
+    </message>
+    <message>
+        <source>No user is chosen, so this session is not kept in a history file.</source>
+        <translation>Aucun élève n&apos;est choisi : cette partie n&apos;est donc pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>The user list could not be saved (%1). It was left as it was.</source>
+        <translation>La liste des élèves n&apos;a pas pu être enregistrée (%1). Elle est restée comme avant.</translation>
+    </message>
+    <message>
+        <source>The user list could not be read (%1). It was left as it was.</source>
+        <translation>La liste des élèves n&apos;a pas pu être lue (%1). Elle est restée comme avant.</translation>
+    </message>
+    <message>
+        <source>The history file of &quot;%1&quot; could not be saved (%2). It was left as it was.</source>
+        <translation>Le fichier d&apos;historique de « %1 » n&apos;a pas pu être enregistré (%2). Il est resté comme avant.</translation>
+    </message>
+    <message>
+        <source>The history file of &quot;%1&quot; could not be read (%2). It was left as it was.</source>
+        <translation>Le fichier d&apos;historique de « %1 » n&apos;a pas pu être lu (%2). Il est resté comme avant.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Usage: zefro1 [--help | --version | --report [--csv]]
+ZEFRO #1, a drill in sums for children. Without arguments it starts the drill.
+
+  --report        the class report: every pupil of the data folder, level by level,
+                  in a window of its own (sort, filter, print, export as CSV)
+  --report --csv  the same report as CSV on standard output, without a window
+
+Its files (the pupils, their histories, the top three of each level, the help file)
+live in the data folder: $ZEFRO_DATA_DIR when set, else ~/.local/share/zef1/.
+Point several pupils or machines at one shared folder with ZEFRO_DATA_DIR.
+The media file m1.mdi is looked for in $ZEFRO_MEDIA_DIR, else the data folder.
+</source>
+        <extracomment>The text of --help; the options and names stay as they are.</extracomment>
+        <translation>Usage : zefro1 [--help | --version | --report [--csv]]
+ZEFRO #1, des exercices d&apos;addition pour les enfants. Sans argument, il lance les exercices.
+
+  --report        le bilan de la classe : chaque élève du dossier des données, niveau par niveau,
+                  dans sa propre fenêtre (trier, filtrer, imprimer, exporter en CSV)
+  --report --csv  le même bilan en CSV sur la sortie standard, sans fenêtre
+
+Ses fichiers (les élèves, leurs historiques, les trois meilleurs de chaque niveau, l&apos;aide)
+sont dans le dossier des données : $ZEFRO_DATA_DIR s&apos;il est défini, sinon ~/.local/share/zef1/.
+Avec ZEFRO_DATA_DIR, plusieurs élèves ou ordinateurs partagent un même dossier.
+Le fichier média m1.mdi est cherché dans $ZEFRO_MEDIA_DIR, sinon dans le dossier des données.
+</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Form1</name>
+    <message>
+        <source>NEXT QUESTION</source>
+        <translation>QUESTION SUIVANTE</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>TEMPS</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation>&amp;Niveaux</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Son</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Form3</name>
+    <message>
+        <source>NEXT</source>
+        <translation>SUITE</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>IMPRIMER</translation>
+    </message>
+    <message>
+        <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
+        <translation>TU AS 00.00 %, TA NOTE EST :</translation>
+    </message>
+    <message>
+        <source>YOUR NAME WILL BE HERE</source>
+        <translation>ICI, IL Y AURA TON NOM</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Form4</name>
+    <message>
+        <source>END</source>
+        <translation>FIN</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>IMPRIMER</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::HelpWindow</name>
+    <message>
+        <source>The program itself goes on as usual. A teacher or parent can put the help file back.</source>
+        <translation>Le programme continue normalement. Un enseignant ou un parent peut remettre le fichier d&apos;aide.</translation>
+    </message>
+    <message>
+        <source>◀  Back</source>
+        <translation>◀  Retour</translation>
+    </message>
+    <message>
+        <source>Back to the page before (Alt+Left)</source>
+        <translation>Revenir à la page d&apos;avant (Alt+Gauche)</translation>
+    </message>
+    <message>
+        <source>Forward  ▶</source>
+        <translation>Suivant  ▶</translation>
+    </message>
+    <message>
+        <source>Forward again (Alt+Right)</source>
+        <translation>Aller à la page suivante (Alt+Droite)</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The help window&apos;s button that shows the list of topics.</extracomment>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>The list of all topics (F1)</source>
+        <translation>La liste de tous les sujets (F1)</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Aide de %1</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>L&apos;aide n&apos;est pas disponible</translation>
+    </message>
+    <message>
+        <source>No help file was named, so there is no help to show.</source>
+        <translation>Aucun fichier d&apos;aide n&apos;a été indiqué : il n&apos;y a donc pas d&apos;aide à afficher.</translation>
+    </message>
+    <message>
+        <source>No topic is indexed under “%1” in this help file; here is its first page.</source>
+        <translation>Aucun sujet ne correspond à « %1 » dans ce fichier d&apos;aide ; voici sa première page.</translation>
+    </message>
+    <message>
+        <source>The help file “%1” could not be opened.</source>
+        <translation>Le fichier d&apos;aide « %1 » n&apos;a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The help file “%1” could not be read.</source>
+        <translation>Le fichier d&apos;aide « %1 » n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The help file “%1” is empty.</source>
+        <translation>Le fichier d&apos;aide « %1 » est vide.</translation>
+    </message>
+    <message>
+        <source>The help file “%1” is not a help document that this window can show. It should be an HTML file.</source>
+        <translation>Le fichier d&apos;aide « %1 » n&apos;est pas un document que cette fenêtre peut afficher. Ce devrait être un fichier HTML.</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Program</name>
+    <message>
+        <source>WARNING !
+
+All your previous work for level %1 will not be recorded for the final score and the elapse time will be reseted.</source>
+        <translation>ATTENTION !
+
+Ce que tu as fait au niveau %1 ne sera pas enregistré, et l&apos;horloge repart de zéro.</translation>
+    </message>
+    <message>
+        <source>A drill in sums for children at school and at home.</source>
+        <translation>Des calculs pour les enfants, à l&apos;école et à la maison.</translation>
+    </message>
+    <message>
+        <source>Pupils&apos; records are kept in
+%1</source>
+        <translation>Les résultats sont dans
+%1</translation>
+    </message>
+    <message>
+        <source>Are sure that you want to QUIT?</source>
+        <translation>Veux-tu vraiment QUITTER ?</translation>
+    </message>
+    <message>
+        <source>Do you want to run another session?</source>
+        <translation>Veux-tu faire une autre partie ?</translation>
+    </message>
+    <message>
+        <source>%1  The period from %2 to %3</source>
+        <translation>%1  Période du %2 au %3</translation>
+    </message>
+    <message>
+        <source>Yor highest score is %1 % with an average time of %2 second(s). LEVEL %3</source>
+        <translation>Ton meilleur score : %1 % avec un temps moyen de %2 seconde(s). NIVEAU %3</translation>
+    </message>
+    <message>
+        <source>No pupil is chosen: add one with the User menu</source>
+        <translation>Aucun élève choisi : ajoutes-en un avec le menu Élève</translation>
+    </message>
+    <message>
+        <source>  No sessions could be read</source>
+        <translation>  Aucune partie n&apos;a pu être lue</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::QtGraph</name>
+    <message>
+        <source>Set %1</source>
+        <translation>Série %1</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Seconds per question</source>
+        <translation>Secondes par question</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <extracomment>The bottom axis of the progress graph: the sessions one after another.</extracomment>
+        <translation>Partie</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::ReportWindow</name>
+    <message>
+        <source>Sessions</source>
+        <extracomment>The five columns of each level in the class report.</extracomment>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Dernière</translation>
+    </message>
+    <message>
+        <source>Last 5</source>
+        <translation>5 dernières</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Tendance</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Startfrm</name>
+    <message>
+        <source>&amp;1 Problems with 1-digit numbers</source>
+        <translation>&amp;1 Calculs avec des nombres à 1 chiffre</translation>
+    </message>
+    <message>
+        <source>&amp;2 Problems with 2-digit numbers</source>
+        <translation>&amp;2 Calculs avec des nombres à 2 chiffres</translation>
+    </message>
+    <message>
+        <source>&amp;3 Problems with 3-digit numbers</source>
+        <translation>&amp;3 Calculs avec des nombres à 3 chiffres</translation>
+    </message>
+    <message>
+        <source>&amp;4 Between 2 Selected Numbers</source>
+        <translation>&amp;4 Entre 2 nombres choisis</translation>
+    </message>
+    <message>
+        <source>THE TOP THREE USERS</source>
+        <translation>LES TROIS MEILLEURS</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation>&amp;Niveaux</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Son</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Jouer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Graph</source>
+        <translation>&amp;Graphique</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <extracomment>The menu of the pupils: a new pupil, another pupil, the list.</extracomment>
+        <translation>É&amp;lève</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::report::ReportWindow</name>
+    <message>
+        <source>%1 damaged</source>
+        <translation>%1 abîmée(s)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>No history file: the pupil has no sessions at this level.</extracomment>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>bad name</source>
+        <translation>nom invalide</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of this history file could not be read</source>
+        <translation>%1 ligne(s) de ce fichier d&apos;historique n&apos;ont pas pu être lues</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Level %1
+%2</source>
+        <translation>Niveau %1
+%2</translation>
+    </message>
+    <message>
+        <source>%1 - Class report</source>
+        <translation>%1 – Bilan de la classe</translation>
+    </message>
+    <message>
+        <source>&amp;Filter by name:</source>
+        <translation>&amp;Filtrer par nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Bilan de la classe</translation>
+    </message>
+    <message>
+        <source>The class report could not be read: %1.</source>
+        <translation>Le bilan de la classe n&apos;a pas pu être lu : %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1: %2.</source>
+        <translation>Le bilan n&apos;a pas pu être enregistré sous %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Le bilan n&apos;a pas pu être imprimé.</translation>
+    </message>
+    <message>
+        <source>There is no history of %1 at level %2 to show.</source>
+        <translation>Il n&apos;y a pas d&apos;historique de %1 au niveau %2.</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+</context>
 </TS>

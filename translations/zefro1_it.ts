@@ -1,4 +1,562 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
+<context>
+    <name>Certificate</name>
+    <message>
+        <source>TOTAL TIME ELAPSED : %1</source>
+        <translation>TEMPO TOTALE: %1</translation>
+    </message>
+    <message>
+        <source>TOTAL NUMBER OF QUESTION : %1</source>
+        <translation>NUMERO DI DOMANDE: %1</translation>
+    </message>
+    <message>
+        <source>TODAY&apos;S DATE : %1</source>
+        <translation>DATA DI OGGI: %1</translation>
+    </message>
+    <message>
+        <source>%1 LEVEL %2</source>
+        <extracomment>The certificate&apos;s top line: the program&apos;s title, then the level.</extracomment>
+        <translation>%1 LIVELLO %2</translation>
+    </message>
+    <message>
+        <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
+        <translation>SCRIVI IL TUO NOME PER L&apos;ATTESTATO</translation>
+    </message>
+    <message>
+        <source>ENTER YOUR NAME</source>
+        <translation>IL TUO NOME</translation>
+    </message>
+    <message>
+        <source>The form could not be printed.</source>
+        <translation>Non è stato possibile stampare la finestra.</translation>
+    </message>
+    <message>
+        <source>YOU MADE %1, YOUR GRADE IS:</source>
+        <translation>HAI FATTO %1, IL TUO VOTO È:</translation>
+    </message>
+</context>
+<context>
+    <name>Drill</name>
+    <message>
+        <source>Scored %1 over %2</source>
+        <translation>Punti: %1 su %2</translation>
+    </message>
+    <message>
+        <source>%1 OF %2</source>
+        <extracomment>The progress line of the drill: question 3 OF 20.</extracomment>
+        <translation>%1 DI %2</translation>
+    </message>
+    <message>
+        <source>Please enter the total number of questions that you want to do, from 1 to 50.</source>
+        <translation>Quante addizioni vuoi fare? Scrivi un numero da 1 a 50.</translation>
+    </message>
+    <message>
+        <source>Please enter the upper bound number, from -999 to 999.</source>
+        <translation>Scrivi il numero più grande, da -999 a 999.</translation>
+    </message>
+    <message>
+        <source>Please enter the lower bound number, from -999 to 999 and must be smaller than %1.</source>
+        <translation>Scrivi il numero più piccolo, da -999 a 999. Deve essere minore di %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>no file name</source>
+        <translation>nessun nome di file</translation>
+    </message>
+    <message>
+        <source>the disk may be full</source>
+        <translation>forse il disco è pieno</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>Do you want to turn the sound on?</source>
+        <translation>Vuoi accendere il suono?</translation>
+    </message>
+</context>
+<context>
+    <name>TopThree</name>
+    <message>
+        <source>The top-three file could not be saved: %1</source>
+        <translation>Non è stato possibile salvare il file dei tre migliori: %1</translation>
+    </message>
+    <message>
+        <source>TOP THREE USERS LEVEL #%1</source>
+        <translation>I TRE MIGLIORI, LIVELLO %1</translation>
+    </message>
+    <message>
+        <source>%1, %2%, %3 second(s), DATE: %4</source>
+        <extracomment>A row of the top three on the start form: name, percent, seconds, date.</extracomment>
+        <translation>%1, %2%, %3 secondo/i, DATA: %4</translation>
+    </message>
+</context>
+<context>
+    <name>Users</name>
+    <message>
+        <source>the data folder could not be locked</source>
+        <translation>non è stato possibile bloccare la cartella dei dati</translation>
+    </message>
+    <message>
+        <source>no data folder</source>
+        <translation>nessuna cartella dei dati</translation>
+    </message>
+    <message>
+        <source> Are you a new user? If so, please enter your full name.</source>
+        <translation> Sei nuovo? Allora scrivi il tuo nome e cognome.</translation>
+    </message>
+    <message>
+        <source>Is the name on the name bar and the one that highlighted on the users list the same and you want to delete this user?</source>
+        <translation>Il nome sulla barra dei nomi è lo stesso evidenziato nell&apos;elenco e vuoi cancellare questo alunno?</translation>
+    </message>
+    <message>
+        <source>The name is displaying on name bar must be the same with the one is highlighted from users list!</source>
+        <translation>Il nome sulla barra dei nomi deve essere lo stesso evidenziato nell&apos;elenco!</translation>
+    </message>
+    <message>
+        <source>A name cannot contain a comma. Please enter the name again.</source>
+        <translation>Un nome non può contenere una virgola. Scrivi di nuovo il nome.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain a line break, a tab or another control character. Please enter the name again.</source>
+        <translation>Un nome non può contenere un a capo, una tabulazione o un altro carattere di controllo. Scrivi di nuovo il nome.</translation>
+    </message>
+    <message>
+        <source>A name cannot begin with a double quote (&quot;). Please enter the name again.</source>
+        <translation>Un nome non può iniziare con le virgolette (&quot;). Scrivi di nuovo il nome.</translation>
+    </message>
+    <message>
+        <source>A name cannot be made of blanks only. Please enter the name again.</source>
+        <translation>Un nome non può essere fatto solo di spazi. Scrivi di nuovo il nome.</translation>
+    </message>
+    <message>
+        <source>There is already a user called &quot;%1&quot;. Please enter a different name, for example with your surname.</source>
+        <translation>C&apos;è già un alunno che si chiama «%1». Scrivi un altro nome, per esempio con il tuo cognome.</translation>
+    </message>
+    <message>
+        <source>The user list names the history files of &quot;%1&quot; in a way that cannot be used safely, so this user&apos;s progress is not read, saved or deleted. Adding the user again gives new, safe history files.</source>
+        <translation>L&apos;elenco degli alunni indica i file della cronologia di «%1» in un modo non sicuro, quindi i progressi di questo alunno non vengono letti, salvati o cancellati. Aggiungendo di nuovo l&apos;alunno si ottengono file nuovi e sicuri.</translation>
+    </message>
+    <message>
+        <source>No user is chosen, so this session is not kept in a history file.</source>
+        <translation>Nessun alunno è scelto, quindi questa partita non viene salvata.</translation>
+    </message>
+    <message>
+        <source>The user list could not be saved (%1). It was left as it was.</source>
+        <translation>Non è stato possibile salvare l&apos;elenco degli alunni (%1). È rimasto com&apos;era.</translation>
+    </message>
+    <message>
+        <source>The user list could not be read (%1). It was left as it was.</source>
+        <translation>Non è stato possibile leggere l&apos;elenco degli alunni (%1). È rimasto com&apos;era.</translation>
+    </message>
+    <message>
+        <source>The history file of &quot;%1&quot; could not be saved (%2). It was left as it was.</source>
+        <translation>Non è stato possibile salvare il file della cronologia di «%1» (%2). È rimasto com&apos;era.</translation>
+    </message>
+    <message>
+        <source>The history file of &quot;%1&quot; could not be read (%2). It was left as it was.</source>
+        <translation>Non è stato possibile leggere il file della cronologia di «%1» (%2). È rimasto com&apos;era.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Usage: zefro1 [--help | --version | --report [--csv]]
+ZEFRO #1, a drill in sums for children. Without arguments it starts the drill.
+
+  --report        the class report: every pupil of the data folder, level by level,
+                  in a window of its own (sort, filter, print, export as CSV)
+  --report --csv  the same report as CSV on standard output, without a window
+
+Its files (the pupils, their histories, the top three of each level, the help file)
+live in the data folder: $ZEFRO_DATA_DIR when set, else ~/.local/share/zef1/.
+Point several pupils or machines at one shared folder with ZEFRO_DATA_DIR.
+The media file m1.mdi is looked for in $ZEFRO_MEDIA_DIR, else the data folder.
+</source>
+        <extracomment>The text of --help; the options and names stay as they are.</extracomment>
+        <translation>Uso: zefro1 [--help | --version | --report [--csv]]
+ZEFRO #1, esercizi di addizione per bambini. Senza argomenti avvia gli esercizi.
+
+  --report        il resoconto della classe: ogni alunno della cartella dei dati, livello per livello,
+                  in una finestra propria (ordinare, filtrare, stampare, esportare in CSV)
+  --report --csv  lo stesso resoconto in CSV sullo standard output, senza finestra
+
+I suoi file (gli alunni, le loro cronologie, i tre migliori di ogni livello, la guida)
+sono nella cartella dei dati: $ZEFRO_DATA_DIR se impostata, altrimenti ~/.local/share/zef1/.
+Con ZEFRO_DATA_DIR più alunni o computer condividono una stessa cartella.
+Il file multimediale m1.mdi viene cercato in $ZEFRO_MEDIA_DIR, altrimenti nella cartella dei dati.
+</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Form1</name>
+    <message>
+        <source>NEXT QUESTION</source>
+        <translation>PROSSIMA DOMANDA</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>TEMPO</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation>&amp;Livelli</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Suono</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommario</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Form3</name>
+    <message>
+        <source>NEXT</source>
+        <translation>AVANTI</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>STAMPA</translation>
+    </message>
+    <message>
+        <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
+        <translation>HAI FATTO 00.00%, IL TUO VOTO È:</translation>
+    </message>
+    <message>
+        <source>YOUR NAME WILL BE HERE</source>
+        <translation>QUI CI SARÀ IL TUO NOME</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Form4</name>
+    <message>
+        <source>END</source>
+        <translation>FINE</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>STAMPA</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::HelpWindow</name>
+    <message>
+        <source>The program itself goes on as usual. A teacher or parent can put the help file back.</source>
+        <translation>Il programma continua a funzionare come sempre. Un insegnante o un genitore può rimettere il file della guida.</translation>
+    </message>
+    <message>
+        <source>◀  Back</source>
+        <translation>◀  Indietro</translation>
+    </message>
+    <message>
+        <source>Back to the page before (Alt+Left)</source>
+        <translation>Torna alla pagina precedente (Alt+Sinistra)</translation>
+    </message>
+    <message>
+        <source>Forward  ▶</source>
+        <translation>Avanti  ▶</translation>
+    </message>
+    <message>
+        <source>Forward again (Alt+Right)</source>
+        <translation>Vai avanti (Alt+Destra)</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The help window&apos;s button that shows the list of topics.</extracomment>
+        <translation>Sommario</translation>
+    </message>
+    <message>
+        <source>The list of all topics (F1)</source>
+        <translation>L&apos;elenco di tutti gli argomenti (F1)</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Guida di %1</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>La guida non è disponibile</translation>
+    </message>
+    <message>
+        <source>No help file was named, so there is no help to show.</source>
+        <translation>Non è stato indicato nessun file della guida, quindi non c&apos;è niente da mostrare.</translation>
+    </message>
+    <message>
+        <source>No topic is indexed under “%1” in this help file; here is its first page.</source>
+        <translation>In questo file della guida non c&apos;è nessun argomento per «%1»; ecco la prima pagina.</translation>
+    </message>
+    <message>
+        <source>The help file “%1” could not be opened.</source>
+        <translation>Non è stato possibile aprire il file della guida «%1».</translation>
+    </message>
+    <message>
+        <source>The help file “%1” could not be read.</source>
+        <translation>Non è stato possibile leggere il file della guida «%1».</translation>
+    </message>
+    <message>
+        <source>The help file “%1” is empty.</source>
+        <translation>Il file della guida «%1» è vuoto.</translation>
+    </message>
+    <message>
+        <source>The help file “%1” is not a help document that this window can show. It should be an HTML file.</source>
+        <translation>Il file della guida «%1» non è un documento che questa finestra può mostrare. Dovrebbe essere un file HTML.</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Program</name>
+    <message>
+        <source>WARNING !
+
+All your previous work for level %1 will not be recorded for the final score and the elapse time will be reseted.</source>
+        <translation>ATTENZIONE!
+
+Quello che hai fatto al livello %1 non sarà salvato e l&apos;orologio ripartirà da zero.</translation>
+    </message>
+    <message>
+        <source>A drill in sums for children at school and at home.</source>
+        <translation>Esercizi di addizione per bambini a scuola e a casa.</translation>
+    </message>
+    <message>
+        <source>Pupils&apos; records are kept in
+%1</source>
+        <translation>I risultati sono in
+%1</translation>
+    </message>
+    <message>
+        <source>Are sure that you want to QUIT?</source>
+        <translation>Vuoi davvero USCIRE?</translation>
+    </message>
+    <message>
+        <source>Do you want to run another session?</source>
+        <translation>Vuoi fare un&apos;altra partita?</translation>
+    </message>
+    <message>
+        <source>%1  The period from %2 to %3</source>
+        <translation>%1  Periodo dal %2 al %3</translation>
+    </message>
+    <message>
+        <source>Yor highest score is %1 % with an average time of %2 second(s). LEVEL %3</source>
+        <translation>Il tuo punteggio migliore è %1 % con un tempo medio di %2 secondo/i. LIVELLO %3</translation>
+    </message>
+    <message>
+        <source>No pupil is chosen: add one with the User menu</source>
+        <translation>Nessun alunno scelto: aggiungine uno con il menu Nome</translation>
+    </message>
+    <message>
+        <source>  No sessions could be read</source>
+        <translation>  Non è stato possibile leggere nessuna partita</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::QtGraph</name>
+    <message>
+        <source>Set %1</source>
+        <translation>Serie %1</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Percentuale</translation>
+    </message>
+    <message>
+        <source>Seconds per question</source>
+        <translation>Secondi per domanda</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <extracomment>The bottom axis of the progress graph: the sessions one after another.</extracomment>
+        <translation>Partita</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::ReportWindow</name>
+    <message>
+        <source>Sessions</source>
+        <extracomment>The five columns of each level in the class report.</extracomment>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Migliore</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Ultima</translation>
+    </message>
+    <message>
+        <source>Last 5</source>
+        <translation>Ultime 5</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Andamento</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Startfrm</name>
+    <message>
+        <source>&amp;1 Problems with 1-digit numbers</source>
+        <translation>&amp;1 Addizioni con numeri di 1 cifra</translation>
+    </message>
+    <message>
+        <source>&amp;2 Problems with 2-digit numbers</source>
+        <translation>&amp;2 Addizioni con numeri di 2 cifre</translation>
+    </message>
+    <message>
+        <source>&amp;3 Problems with 3-digit numbers</source>
+        <translation>&amp;3 Addizioni con numeri di 3 cifre</translation>
+    </message>
+    <message>
+        <source>&amp;4 Between 2 Selected Numbers</source>
+        <translation>&amp;4 Tra 2 numeri scelti</translation>
+    </message>
+    <message>
+        <source>THE TOP THREE USERS</source>
+        <translation>I TRE MIGLIORI</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation>&amp;Livelli</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Suono</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Gioca</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Graph</source>
+        <translation>G&amp;rafico</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <extracomment>The menu of the pupils: a new pupil, another pupil, the list.</extracomment>
+        <translation>&amp;Nome</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::report::ReportWindow</name>
+    <message>
+        <source>%1 damaged</source>
+        <translation>%1 danneggiata/e</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>No history file: the pupil has no sessions at this level.</extracomment>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>illeggibile</translation>
+    </message>
+    <message>
+        <source>bad name</source>
+        <translation>nome non valido</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of this history file could not be read</source>
+        <translation>Non è stato possibile leggere %1 riga/e di questo file della cronologia</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alunno</translation>
+    </message>
+    <message>
+        <source>Level %1
+%2</source>
+        <translation>Livello %1
+%2</translation>
+    </message>
+    <message>
+        <source>%1 - Class report</source>
+        <translation>%1 – Resoconto della classe</translation>
+    </message>
+    <message>
+        <source>&amp;Filter by name:</source>
+        <translation>&amp;Filtra per nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Esporta CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Stampa…</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Ricarica</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Resoconto della classe</translation>
+    </message>
+    <message>
+        <source>The class report could not be read: %1.</source>
+        <translation>Non è stato possibile leggere il resoconto della classe: %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1: %2.</source>
+        <translation>Non è stato possibile salvare il resoconto come %1: %2.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Non è stato possibile stampare il resoconto.</translation>
+    </message>
+    <message>
+        <source>There is no history of %1 at level %2 to show.</source>
+        <translation>Non c&apos;è una cronologia di %1 al livello %2.</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Livello %1</translation>
+    </message>
+</context>
 </TS>

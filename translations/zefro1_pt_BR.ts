@@ -1,4 +1,562 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
+<context>
+    <name>Certificate</name>
+    <message>
+        <source>TOTAL TIME ELAPSED : %1</source>
+        <translation>TEMPO TOTAL: %1</translation>
+    </message>
+    <message>
+        <source>TOTAL NUMBER OF QUESTION : %1</source>
+        <translation>NÚMERO DE CONTAS: %1</translation>
+    </message>
+    <message>
+        <source>TODAY&apos;S DATE : %1</source>
+        <translation>DATA DE HOJE: %1</translation>
+    </message>
+    <message>
+        <source>%1 LEVEL %2</source>
+        <extracomment>The certificate&apos;s top line: the program&apos;s title, then the level.</extracomment>
+        <translation>%1 NÍVEL %2</translation>
+    </message>
+    <message>
+        <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
+        <translation>DIGITE SEU NOME PARA O CERTIFICADO</translation>
+    </message>
+    <message>
+        <source>ENTER YOUR NAME</source>
+        <translation>SEU NOME</translation>
+    </message>
+    <message>
+        <source>The form could not be printed.</source>
+        <translation>Não foi possível imprimir a janela.</translation>
+    </message>
+    <message>
+        <source>YOU MADE %1, YOUR GRADE IS:</source>
+        <translation>VOCÊ FEZ %1, SUA NOTA É:</translation>
+    </message>
+</context>
+<context>
+    <name>Drill</name>
+    <message>
+        <source>Scored %1 over %2</source>
+        <translation>Acertos: %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 OF %2</source>
+        <extracomment>The progress line of the drill: question 3 OF 20.</extracomment>
+        <translation>%1 DE %2</translation>
+    </message>
+    <message>
+        <source>Please enter the total number of questions that you want to do, from 1 to 50.</source>
+        <translation>Quantas contas você quer fazer? Digite um número de 1 a 50.</translation>
+    </message>
+    <message>
+        <source>Please enter the upper bound number, from -999 to 999.</source>
+        <translation>Digite o maior número, de -999 a 999.</translation>
+    </message>
+    <message>
+        <source>Please enter the lower bound number, from -999 to 999 and must be smaller than %1.</source>
+        <translation>Digite o menor número, de -999 a 999. Ele precisa ser menor que %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>no file name</source>
+        <translation>sem nome de arquivo</translation>
+    </message>
+    <message>
+        <source>the disk may be full</source>
+        <translation>o disco pode estar cheio</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>Do you want to turn the sound on?</source>
+        <translation>Quer ligar o som?</translation>
+    </message>
+</context>
+<context>
+    <name>TopThree</name>
+    <message>
+        <source>The top-three file could not be saved: %1</source>
+        <translation>Não foi possível salvar o arquivo dos três melhores: %1</translation>
+    </message>
+    <message>
+        <source>TOP THREE USERS LEVEL #%1</source>
+        <translation>OS TRÊS MELHORES, NÍVEL %1</translation>
+    </message>
+    <message>
+        <source>%1, %2%, %3 second(s), DATE: %4</source>
+        <extracomment>A row of the top three on the start form: name, percent, seconds, date.</extracomment>
+        <translation>%1, %2%, %3 segundo(s), DATA: %4</translation>
+    </message>
+</context>
+<context>
+    <name>Users</name>
+    <message>
+        <source>the data folder could not be locked</source>
+        <translation>não foi possível bloquear a pasta de dados</translation>
+    </message>
+    <message>
+        <source>no data folder</source>
+        <translation>sem pasta de dados</translation>
+    </message>
+    <message>
+        <source> Are you a new user? If so, please enter your full name.</source>
+        <translation> Você é novo aqui? Então digite seu nome completo.</translation>
+    </message>
+    <message>
+        <source>Is the name on the name bar and the one that highlighted on the users list the same and you want to delete this user?</source>
+        <translation>O nome na barra de nomes é o mesmo que está marcado na lista e você quer apagar este aluno?</translation>
+    </message>
+    <message>
+        <source>The name is displaying on name bar must be the same with the one is highlighted from users list!</source>
+        <translation>O nome na barra de nomes precisa ser o mesmo que está marcado na lista!</translation>
+    </message>
+    <message>
+        <source>A name cannot contain a comma. Please enter the name again.</source>
+        <translation>Um nome não pode ter vírgula. Digite o nome de novo.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain a line break, a tab or another control character. Please enter the name again.</source>
+        <translation>Um nome não pode ter quebra de linha, tabulação ou outro caractere de controle. Digite o nome de novo.</translation>
+    </message>
+    <message>
+        <source>A name cannot begin with a double quote (&quot;). Please enter the name again.</source>
+        <translation>Um nome não pode começar com aspas (&quot;). Digite o nome de novo.</translation>
+    </message>
+    <message>
+        <source>A name cannot be made of blanks only. Please enter the name again.</source>
+        <translation>Um nome não pode ter só espaços. Digite o nome de novo.</translation>
+    </message>
+    <message>
+        <source>There is already a user called &quot;%1&quot;. Please enter a different name, for example with your surname.</source>
+        <translation>Já existe um aluno chamado “%1”. Digite outro nome, por exemplo com o seu sobrenome.</translation>
+    </message>
+    <message>
+        <source>The user list names the history files of &quot;%1&quot; in a way that cannot be used safely, so this user&apos;s progress is not read, saved or deleted. Adding the user again gives new, safe history files.</source>
+        <translation>A lista de alunos dá aos arquivos de histórico de “%1” nomes que não podem ser usados com segurança, então o progresso deste aluno não é lido, salvo nem apagado. Adicionar o aluno de novo cria arquivos de histórico novos e seguros.</translation>
+    </message>
+    <message>
+        <source>No user is chosen, so this session is not kept in a history file.</source>
+        <translation>Nenhum aluno foi escolhido, então esta rodada não é guardada.</translation>
+    </message>
+    <message>
+        <source>The user list could not be saved (%1). It was left as it was.</source>
+        <translation>Não foi possível salvar a lista de alunos (%1). Ela ficou como estava.</translation>
+    </message>
+    <message>
+        <source>The user list could not be read (%1). It was left as it was.</source>
+        <translation>Não foi possível ler a lista de alunos (%1). Ela ficou como estava.</translation>
+    </message>
+    <message>
+        <source>The history file of &quot;%1&quot; could not be saved (%2). It was left as it was.</source>
+        <translation>Não foi possível salvar o arquivo de histórico de “%1” (%2). Ele ficou como estava.</translation>
+    </message>
+    <message>
+        <source>The history file of &quot;%1&quot; could not be read (%2). It was left as it was.</source>
+        <translation>Não foi possível ler o arquivo de histórico de “%1” (%2). Ele ficou como estava.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Usage: zefro1 [--help | --version | --report [--csv]]
+ZEFRO #1, a drill in sums for children. Without arguments it starts the drill.
+
+  --report        the class report: every pupil of the data folder, level by level,
+                  in a window of its own (sort, filter, print, export as CSV)
+  --report --csv  the same report as CSV on standard output, without a window
+
+Its files (the pupils, their histories, the top three of each level, the help file)
+live in the data folder: $ZEFRO_DATA_DIR when set, else ~/.local/share/zef1/.
+Point several pupils or machines at one shared folder with ZEFRO_DATA_DIR.
+The media file m1.mdi is looked for in $ZEFRO_MEDIA_DIR, else the data folder.
+</source>
+        <extracomment>The text of --help; the options and names stay as they are.</extracomment>
+        <translation>Uso: zefro1 [--help | --version | --report [--csv]]
+ZEFRO #1, treino de contas de somar para crianças. Sem argumentos, começa o treino.
+
+  --report        o relatório da turma: cada aluno da pasta de dados, nível por nível,
+                  em uma janela própria (ordenar, filtrar, imprimir, exportar como CSV)
+  --report --csv  o mesmo relatório como CSV na saída padrão, sem janela
+
+Os seus arquivos (os alunos, os históricos, os três melhores de cada nível, a ajuda)
+ficam na pasta de dados: $ZEFRO_DATA_DIR quando definida, senão ~/.local/share/zef1/.
+Com ZEFRO_DATA_DIR vários alunos ou computadores usam a mesma pasta.
+O arquivo de mídia m1.mdi é procurado em $ZEFRO_MEDIA_DIR, senão na pasta de dados.
+</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Form1</name>
+    <message>
+        <source>NEXT QUESTION</source>
+        <translation>PRÓXIMA CONTA</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>TEMPO</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation>&amp;Níveis</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Som</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Form3</name>
+    <message>
+        <source>NEXT</source>
+        <translation>SEGUIR</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>IMPRIMIR</translation>
+    </message>
+    <message>
+        <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
+        <translation>VOCÊ FEZ 00.00%, SUA NOTA É:</translation>
+    </message>
+    <message>
+        <source>YOUR NAME WILL BE HERE</source>
+        <translation>AQUI VAI O SEU NOME</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Form4</name>
+    <message>
+        <source>END</source>
+        <translation>FIM</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>IMPRIMIR</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::HelpWindow</name>
+    <message>
+        <source>The program itself goes on as usual. A teacher or parent can put the help file back.</source>
+        <translation>O programa continua funcionando normalmente. Um professor ou um responsável pode colocar o arquivo de ajuda de volta.</translation>
+    </message>
+    <message>
+        <source>◀  Back</source>
+        <translation>◀  Voltar</translation>
+    </message>
+    <message>
+        <source>Back to the page before (Alt+Left)</source>
+        <translation>Voltar à página anterior (Alt+Esquerda)</translation>
+    </message>
+    <message>
+        <source>Forward  ▶</source>
+        <translation>Avançar  ▶</translation>
+    </message>
+    <message>
+        <source>Forward again (Alt+Right)</source>
+        <translation>Avançar de novo (Alt+Direita)</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The help window&apos;s button that shows the list of topics.</extracomment>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <source>The list of all topics (F1)</source>
+        <translation>A lista de todos os assuntos (F1)</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Ajuda do %1</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>A ajuda não está disponível</translation>
+    </message>
+    <message>
+        <source>No help file was named, so there is no help to show.</source>
+        <translation>Nenhum arquivo de ajuda foi indicado, então não há ajuda para mostrar.</translation>
+    </message>
+    <message>
+        <source>No topic is indexed under “%1” in this help file; here is its first page.</source>
+        <translation>Não há nenhum assunto para “%1” neste arquivo de ajuda; aqui está a primeira página.</translation>
+    </message>
+    <message>
+        <source>The help file “%1” could not be opened.</source>
+        <translation>Não foi possível abrir o arquivo de ajuda “%1”.</translation>
+    </message>
+    <message>
+        <source>The help file “%1” could not be read.</source>
+        <translation>Não foi possível ler o arquivo de ajuda “%1”.</translation>
+    </message>
+    <message>
+        <source>The help file “%1” is empty.</source>
+        <translation>O arquivo de ajuda “%1” está vazio.</translation>
+    </message>
+    <message>
+        <source>The help file “%1” is not a help document that this window can show. It should be an HTML file.</source>
+        <translation>O arquivo de ajuda “%1” não é um documento que esta janela possa mostrar. Ele deveria ser um arquivo HTML.</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Program</name>
+    <message>
+        <source>WARNING !
+
+All your previous work for level %1 will not be recorded for the final score and the elapse time will be reseted.</source>
+        <translation>ATENÇÃO!
+
+O que você fez no nível %1 não será guardado e o relógio vai começar de novo.</translation>
+    </message>
+    <message>
+        <source>A drill in sums for children at school and at home.</source>
+        <translation>Treino de contas de somar para crianças na escola e em casa.</translation>
+    </message>
+    <message>
+        <source>Pupils&apos; records are kept in
+%1</source>
+        <translation>Os resultados ficam em
+%1</translation>
+    </message>
+    <message>
+        <source>Are sure that you want to QUIT?</source>
+        <translation>Quer mesmo SAIR?</translation>
+    </message>
+    <message>
+        <source>Do you want to run another session?</source>
+        <translation>Quer jogar mais uma rodada?</translation>
+    </message>
+    <message>
+        <source>%1  The period from %2 to %3</source>
+        <translation>%1  Período de %2 a %3</translation>
+    </message>
+    <message>
+        <source>Yor highest score is %1 % with an average time of %2 second(s). LEVEL %3</source>
+        <translation>Sua melhor pontuação é %1 % com um tempo médio de %2 segundo(s). NÍVEL %3</translation>
+    </message>
+    <message>
+        <source>No pupil is chosen: add one with the User menu</source>
+        <translation>Nenhum aluno escolhido: adicione um com o menu Aluno</translation>
+    </message>
+    <message>
+        <source>  No sessions could be read</source>
+        <translation>  Nenhuma rodada pôde ser lida</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::QtGraph</name>
+    <message>
+        <source>Set %1</source>
+        <translation>Série %1</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentagem</translation>
+    </message>
+    <message>
+        <source>Seconds per question</source>
+        <translation>Segundos por conta</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <extracomment>The bottom axis of the progress graph: the sessions one after another.</extracomment>
+        <translation>Rodada</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::ReportWindow</name>
+    <message>
+        <source>Sessions</source>
+        <extracomment>The five columns of each level in the class report.</extracomment>
+        <translation>Rodadas</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <source>Last 5</source>
+        <translation>Últimas 5</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Tendência</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::Startfrm</name>
+    <message>
+        <source>&amp;1 Problems with 1-digit numbers</source>
+        <translation>&amp;1 Contas com números de 1 algarismo</translation>
+    </message>
+    <message>
+        <source>&amp;2 Problems with 2-digit numbers</source>
+        <translation>&amp;2 Contas com números de 2 algarismos</translation>
+    </message>
+    <message>
+        <source>&amp;3 Problems with 3-digit numbers</source>
+        <translation>&amp;3 Contas com números de 3 algarismos</translation>
+    </message>
+    <message>
+        <source>&amp;4 Between 2 Selected Numbers</source>
+        <translation>&amp;4 Entre 2 números escolhidos</translation>
+    </message>
+    <message>
+        <source>THE TOP THREE USERS</source>
+        <translation>OS TRÊS MELHORES</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation>&amp;Níveis</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Som</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Jogar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>&amp;Graph</source>
+        <translation>&amp;Gráfico</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <extracomment>The menu of the pupils: a new pupil, another pupil, the list.</extracomment>
+        <translation>&amp;Aluno</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::report::ReportWindow</name>
+    <message>
+        <source>%1 damaged</source>
+        <translation>%1 danificada(s)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>No history file: the pupil has no sessions at this level.</extracomment>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>ilegível</translation>
+    </message>
+    <message>
+        <source>bad name</source>
+        <translation>nome inválido</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of this history file could not be read</source>
+        <translation>%1 linha(s) deste arquivo de histórico não puderam ser lidas</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Level %1
+%2</source>
+        <translation>Nível %1
+%2</translation>
+    </message>
+    <message>
+        <source>%1 - Class report</source>
+        <translation>%1 – Relatório da turma</translation>
+    </message>
+    <message>
+        <source>&amp;Filter by name:</source>
+        <translation>&amp;Filtrar por nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recarregar</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Relatório da turma</translation>
+    </message>
+    <message>
+        <source>The class report could not be read: %1.</source>
+        <translation>Não foi possível ler o relatório da turma: %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1: %2.</source>
+        <translation>Não foi possível salvar o relatório como %1: %2.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Não foi possível imprimir o relatório.</translation>
+    </message>
+    <message>
+        <source>There is no history of %1 at level %2 to show.</source>
+        <translation>Não há histórico de %1 no nível %2.</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nível %1</translation>
+    </message>
+</context>
 </TS>

@@ -77,7 +77,11 @@ public:
     }
 };
 
-const char* const kColumnTitles[kLevelColumns] = {"Sessions", "Best", "Last", "Last 5", "Trend"};
+//: The five columns of each level in the class report.
+const char* const kColumnTitles[kLevelColumns] = {
+    QT_TRANSLATE_NOOP("zefro::ReportWindow", "Sessions"), QT_TRANSLATE_NOOP("zefro::ReportWindow", "Best"),
+    QT_TRANSLATE_NOOP("zefro::ReportWindow", "Last"), QT_TRANSLATE_NOOP("zefro::ReportWindow", "Last 5"),
+    QT_TRANSLATE_NOOP("zefro::ReportWindow", "Trend")};
 
 } // namespace
 
@@ -87,10 +91,11 @@ QString CellText(const LevelCell& c, LevelColumn column)
     case Sessions:
         switch (c.state) {
         case HistoryState::Kept: return QString::number(c.sessions);
-        case HistoryState::Damaged: return QStringLiteral("%1 damaged").arg(c.sessions);
-        case HistoryState::Missing: return QStringLiteral("none");
-        case HistoryState::Unreadable: return QStringLiteral("unreadable");
-        case HistoryState::NoName: return QStringLiteral("bad name");
+        case HistoryState::Damaged: return ReportWindow::tr("%1 damaged").arg(c.sessions);
+        //: No history file: the pupil has no sessions at this level.
+        case HistoryState::Missing: return ReportWindow::tr("none");
+        case HistoryState::Unreadable: return ReportWindow::tr("unreadable");
+        case HistoryState::NoName: return ReportWindow::tr("bad name");
         }
         return {};
     case Best:
@@ -147,7 +152,7 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const
         return CellText(c, column);
     case Qt::ToolTipRole:
         if (c.state == HistoryState::Damaged)
-            return QStringLiteral("%1 line(s) of this history file could not be read").arg(c.damagedLines);
+            return ReportWindow::tr("%1 line(s) of this history file could not be read").arg(c.damagedLines);
         return column == Trend && !c.trend.empty() ? QVariant(CellText(c, Trend)) : QVariant();
     case kTrendRole:
         if (column == Trend)
@@ -185,31 +190,32 @@ QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int r
         return QAbstractTableModel::headerData(section, orientation, role);
     const int level = levelOf(section);
     if (level == 0)
-        return QStringLiteral("Pupil");
-    return QStringLiteral("Level %1\n%2").arg(level).arg(QLatin1String(kColumnTitles[(section - 1) % kLevelColumns]));
+        return ReportWindow::tr("Pupil");
+    return ReportWindow::tr("Level %1\n%2")
+        .arg(QString::number(level), ReportWindow::tr(kColumnTitles[(section - 1) % kLevelColumns]));
 }
 
 ReportWindow::ReportWindow(DataFolder data, QString titleText, QWidget* parent)
     : QMainWindow(parent), data_(std::move(data)), titleText_(std::move(titleText))
 {
     setObjectName(QStringLiteral("ReportWindow"));
-    setWindowTitle(titleText_ + QStringLiteral(" - Class report"));
+    setWindowTitle(tr("%1 - Class report").arg(titleText_));
     setWindowIcon(QApplication::windowIcon());
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     auto* bar = new QHBoxLayout;
-    auto* filterLabel = new QLabel(QStringLiteral("&Filter by name:"), central);
+    auto* filterLabel = new QLabel(tr("&Filter by name:"), central);
     filter_ = new QLineEdit(central);
     filter_->setObjectName(QStringLiteral("filter"));
     filter_->setClearButtonEnabled(true);
     filterLabel->setBuddy(filter_);
-    auto* csv = new QPushButton(QStringLiteral("&Export CSV…"), central);
+    auto* csv = new QPushButton(tr("&Export CSV…"), central);
     csv->setObjectName(QStringLiteral("exportCsv"));
-    auto* printButton = new QPushButton(QStringLiteral("&Print…"), central);
+    auto* printButton = new QPushButton(tr("&Print…"), central);
     printButton->setObjectName(QStringLiteral("print"));
-    auto* reloadButton = new QPushButton(QStringLiteral("&Reload"), central);
+    auto* reloadButton = new QPushButton(tr("&Reload"), central);
     reloadButton->setObjectName(QStringLiteral("reload"));
     bar->addWidget(filterLabel);
     bar->addWidget(filter_, 1);
@@ -236,7 +242,7 @@ ReportWindow::ReportWindow(DataFolder data, QString titleText, QWidget* parent)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setAlternatingRowColors(true);
     table_->verticalHeader()->hide();
-    table_->setAccessibleName(QStringLiteral("Class report"));
+    table_->setAccessibleName(tr("Class report"));
     for (int level = 1; level <= 4; ++level)
         table_->setItemDelegateForColumn(columnOf(level, Trend), new TrendDelegate(table_));
     layout->addWidget(table_, 1);
@@ -271,7 +277,7 @@ void ReportWindow::reload()
     const QString error = r.error;
     model_->setReport(std::move(r));
     if (!error.isEmpty())
-        tell(QStringLiteral("The class report could not be read: %1.").arg(error));
+        tell(tr("The class report could not be read: %1.").arg(error));
 }
 
 void ReportWindow::setFilter(const QString& text)
@@ -292,7 +298,7 @@ bool ReportWindow::exportCsv()
     const QByteArray bytes = ClassReportCsv(model_->report());
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
-    tell(QStringLiteral("The report could not be saved as %1: %2.").arg(path, file.errorString()));
+    tell(tr("The report could not be saved as %1: %2.").arg(path, file.errorString()));
     return false;
 }
 
@@ -308,7 +314,7 @@ bool ReportWindow::print()
         return false;
     if (pages > 0)
         return true;
-    tell(QStringLiteral("The report could not be printed."));
+    tell(tr("The report could not be printed."));
     return false;
 }
 
@@ -344,7 +350,7 @@ QWidget* ReportWindow::openGraph(int row, int level)
         bytes = ReadHistoryBytes(data_, pupil.stems[static_cast<std::size_t>(level - 1)]).bytes;
     }
     if (!bytes) {
-        tell(QStringLiteral("There is no history of %1 at level %2 to show.").arg(pupil.name).arg(level));
+        tell(tr("There is no history of %1 at level %2 to show.").arg(pupil.name, QString::number(level)));
         return nullptr;
     }
     auto* window = new QWidget(this, Qt::Window);
@@ -393,7 +399,7 @@ void DrawHistoryGraph(GraphWidget& graph, const QString& name, int level, const 
             if (r.percent > best.percent || (r.percent == best.percent && r.seconds < best.seconds))
                 best = r;
     if (kept.empty())
-        graph.setGraphTitle(name + QString::fromLatin1(kNoHistoryGraphTitle));
+        graph.setGraphTitle(name + QCoreApplication::translate("zefro::Program", kNoHistoryGraphTitle));
     else
         graph.setGraphTitle(ProgressGraphTitle(name, kept.front().date, kept.back().date));
     graph.setFontSize(100);
@@ -418,7 +424,7 @@ int PrintReport(const ReportModel& model, QPagedPaintDevice& printer, const QStr
     const double rowH = fm.height() * 1.5;
 
     // Widths: the names, and one level group as wide as its widest cell.
-    double nameW = fm.horizontalAdvance(QStringLiteral("Pupil")) + 2 * pad;
+    double nameW = fm.horizontalAdvance(ReportWindow::tr("Pupil")) + 2 * pad;
     for (int r = 0; r < model.rowCount(); ++r)
         nameW = std::max(nameW, fm.horizontalAdvance(model.index(r, 0).data().toString()) + 2 * pad);
     nameW = std::min(nameW, page.width() * 0.3);
@@ -450,12 +456,12 @@ int PrintReport(const ReportModel& model, QPagedPaintDevice& printer, const QStr
             p.setFont(bold);
             p.drawText(QRectF(0, 0, page.width(), rowH), Qt::AlignLeft | Qt::AlignVCenter, title);
             p.drawText(QRectF(0, 0, page.width(), rowH), Qt::AlignRight | Qt::AlignVCenter,
-                       QStringLiteral("Page %1").arg(pages));
+                       ReportWindow::tr("Page %1").arg(pages));
             double y = rowH * 1.5;
-            p.drawText(QRectF(pad, y, nameW, 2 * rowH), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Pupil"));
+            p.drawText(QRectF(pad, y, nameW, 2 * rowH), Qt::AlignLeft | Qt::AlignBottom, ReportWindow::tr("Pupil"));
             double x = nameW;
             for (int level = firstLevel; level <= lastLevel; ++level) {
-                p.drawText(QRectF(x + pad, y, groupW, rowH), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Level %1").arg(level));
+                p.drawText(QRectF(x + pad, y, groupW, rowH), Qt::AlignLeft | Qt::AlignVCenter, ReportWindow::tr("Level %1").arg(level));
                 double cx = x;
                 for (int c = 0; c < kLevelColumns; ++c) {
                     p.drawText(QRectF(cx + pad, y + rowH, colW[c], rowH), Qt::AlignLeft | Qt::AlignVCenter, QLatin1String(kColumnTitles[c]));

@@ -71,9 +71,9 @@ Form1::Form1(FormHost& program, QWidget* parent)
                                big, kBlue);
     Command3D4 = new SSCommand(c, QStringLiteral("Command3D4"), QStringLiteral("D"), twipRect(4800, 4020, 975, 975),
                                big, kBlue);
-    Command3D5 = new SSCommand(c, QStringLiteral("Command3D5"), QStringLiteral("NEXT QUESTION"),
+    Command3D5 = new SSCommand(c, QStringLiteral("Command3D5"), tr("NEXT QUESTION"),
                                twipRect(120, 5760, 2535, 735), designFont(kSerif, 12.75, true), kBlue);
-    TIM = new SSCommand(c, QStringLiteral("TIM"), QStringLiteral("TIME"), twipRect(6600, 5760, 2775, 735),
+    TIM = new SSCommand(c, QStringLiteral("TIM"), tr("TIME"), twipRect(6600, 5760, 2775, 735),
                         designFont(kSerif, 24.75, true), kBlue);
     Label8 = new Label(c, QStringLiteral("Label8"), QString(), twipRect(2700, 6060, 3855, 525), lineFont, text,
                        kLineBack, Qt::AlignHCenter);
@@ -111,15 +111,15 @@ Form1::Form1(FormHost& program, QWidget* parent)
     connect(TIM, &QAbstractButton::clicked, this, &Form1::refreshTime);
     connect(Timer1, &QTimer::timeout, this, &Form1::onTimer1);
 
-    option = addMenu(QStringLiteral("option"), QStringLiteral("&Levels"));
+    option = addMenu(QStringLiteral("option"), tr("&Levels"));
     for (int i = 1; i <= 4; ++i) {
         LEVEL[i - 1] = addItem(option, QStringLiteral("LEVEL_%1").arg(i), levelCaption(i));
         connect(LEVEL[i - 1], &QAction::triggered, this, [this, i] { program_.changeLevelFromDrill(i); });
     }
-    sound = addItem(menuBar(), QStringLiteral("sound"), QStringLiteral("&Sound"));
-    Help = addMenu(QStringLiteral("Help"), QStringLiteral("&Help"));
-    mContents = addItem(Help, QStringLiteral("mContents"), QStringLiteral("Contents"));
-    exit = addItem(menuBar(), QStringLiteral("exit"), QStringLiteral("&Quit"));
+    sound = addItem(menuBar(), QStringLiteral("sound"), tr("&Sound"));
+    Help = addMenu(QStringLiteral("Help"), tr("&Help"));
+    mContents = addItem(Help, QStringLiteral("mContents"), tr("Contents"));
+    exit = addItem(menuBar(), QStringLiteral("exit"), tr("&Quit"));
     connect(sound, &QAction::triggered, this, [this] { program_.AskSound(); });
     connect(mContents, &QAction::triggered, this,
             [this] { program_.ShowHelpContents(CommonDialog1, program_.text().helpFilePath); });

@@ -14,7 +14,7 @@ using namespace forms;
 namespace {
 QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect r, const QColor& back)
 {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* b = new QPushButton(Form4::tr(caption), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(r);
     b->setFont(designFont(QStringLiteral("Times New Roman"), 12, true));
@@ -33,8 +33,8 @@ Form4::Form4(FormHost& program, QWidget* parent)
     setWindowTitle(QStringLiteral("Form4"));
     setBackground(windowBackground());
     QWidget* c = client();
-    Command1 = button(c, "Command1", "END", twipRect(360, 6360, 1215, 375), QColor(0xFF, 0x00, 0x00));
-    Command2 = button(c, "Command2", "PRINT", twipRect(7800, 6360, 1215, 375), QColor(0x00, 0x00, 0xFF));
+    Command1 = button(c, "Command1", QT_TR_NOOP("END"), twipRect(360, 6360, 1215, 375), QColor(0xFF, 0x00, 0x00));
+    Command2 = button(c, "Command2", QT_TR_NOOP("PRINT"), twipRect(7800, 6360, 1215, 375), QColor(0x00, 0x00, 0xFF));
     Graph1 = NewGraphWidget(c);
     Graph1->setObjectName(QStringLiteral("Graph1"));
     Graph1->setGeometry(twipRect(0, 0, 9375, 6255));

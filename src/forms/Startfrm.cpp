@@ -12,12 +12,15 @@ namespace zefro {
 using namespace forms;
 
 namespace {
-const QString kLevelCaptions[4] = {
-    QStringLiteral("&1 Problems with 1-digit numbers"), QStringLiteral("&2 Problems with 2-digit numbers"),
-    QStringLiteral("&3 Problems with 3-digit numbers"), QStringLiteral("&4 Between 2 Selected Numbers")};
+// The same four items on the drill form's menu.
+const char* const kLevelCaptions[4] = {
+    QT_TRANSLATE_NOOP("zefro::Startfrm", "&1 Problems with 1-digit numbers"),
+    QT_TRANSLATE_NOOP("zefro::Startfrm", "&2 Problems with 2-digit numbers"),
+    QT_TRANSLATE_NOOP("zefro::Startfrm", "&3 Problems with 3-digit numbers"),
+    QT_TRANSLATE_NOOP("zefro::Startfrm", "&4 Between 2 Selected Numbers")};
 }
 
-QString levelCaption(int index) { return kLevelCaptions[index - 1]; }
+QString levelCaption(int index) { return Startfrm::tr(kLevelCaptions[index - 1]); }
 
 Startfrm::Startfrm(FormHost& program, QWidget* parent)
     : Form(QStringLiteral("Startfrm"), QSize(9510, 6555), Frame::Fixed, parent), program_(program)
@@ -32,7 +35,7 @@ Startfrm::Startfrm(FormHost& program, QWidget* parent)
                        designFont(QStringLiteral("Times New Roman"), 24, true), text, back, Qt::AlignHCenter);
     Picture1 = new PictureBox(c, QStringLiteral("Picture1"), twipRect(600, 120, 8310, 5415), back);
     Picture1->setPicture(picturePath(QStringLiteral("welcome")));
-    Label2 = new Label(Picture1, QStringLiteral("Label2"), QStringLiteral("THE TOP THREE USERS"),
+    Label2 = new Label(Picture1, QStringLiteral("Label2"), tr("THE TOP THREE USERS"),
                        twipRect(2280, 600, 3735, 255), rowFont, text, back, Qt::AlignHCenter);
     Label3 = new Label(Picture1, QStringLiteral("Label3"), QStringLiteral("Label3"), twipRect(3660, 1080, 705, 285),
                        rowFont, text, back, Qt::AlignHCenter);
@@ -54,21 +57,22 @@ Startfrm::Startfrm(FormHost& program, QWidget* parent)
     List1->setLayoutMode(QListView::Batched);
     List1->setBatchSize(32);
 
-    Option = addMenu(QStringLiteral("Option"), QStringLiteral("&Levels"));
+    Option = addMenu(QStringLiteral("Option"), tr("&Levels"));
     for (int i = 1; i <= 4; ++i) {
         LEVEL[i - 1] = addItem(Option, QStringLiteral("LEVEL_%1").arg(i), levelCaption(i));
         connect(LEVEL[i - 1], &QAction::triggered, this, [this, i] { program_.chooseStartLevel(i); });
     }
-    sound = addItem(menuBar(), QStringLiteral("sound"), QStringLiteral("&Sound"));
-    Run = addItem(menuBar(), QStringLiteral("Run"), QStringLiteral("&Run"));
-    HELP = addMenu(QStringLiteral("HELP"), QStringLiteral("&Help"));
-    CONTENTS_1 = addItem(HELP, QStringLiteral("CONTENTS_1"), QStringLiteral("&Contents"));
+    sound = addItem(menuBar(), QStringLiteral("sound"), tr("&Sound"));
+    Run = addItem(menuBar(), QStringLiteral("Run"), tr("&Run"));
+    HELP = addMenu(QStringLiteral("HELP"), tr("&Help"));
+    CONTENTS_1 = addItem(HELP, QStringLiteral("CONTENTS_1"), tr("&Contents"));
     sep1 = HELP->addSeparator();
     sep1->setObjectName(QStringLiteral("sep1"));
-    about = addItem(HELP, QStringLiteral("about"), QStringLiteral("&About"));
-    Graph = addItem(menuBar(), QStringLiteral("Graph"), QStringLiteral("&Graph"));
-    User = addItem(menuBar(), QStringLiteral("User"), QStringLiteral("&User"));
-    exit = addItem(menuBar(), QStringLiteral("exit"), QStringLiteral("&Quit"));
+    about = addItem(HELP, QStringLiteral("about"), tr("&About"));
+    Graph = addItem(menuBar(), QStringLiteral("Graph"), tr("&Graph"));
+    //: The menu of the pupils: a new pupil, another pupil, the list.
+    User = addItem(menuBar(), QStringLiteral("User"), tr("&User"));
+    exit = addItem(menuBar(), QStringLiteral("exit"), tr("&Quit"));
 
     connect(sound, &QAction::triggered, this, [this] { program_.AskSound(); });
     connect(Run, &QAction::triggered, this, [this] { program_.runSession(); });

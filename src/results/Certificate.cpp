@@ -9,6 +9,8 @@
 #include "platform/RandomSource.h"
 #include "results/PendingResult.h"
 
+#include <QCoreApplication>
+
 namespace zefro {
 
 int ColourChannel(float draw)
@@ -35,24 +37,27 @@ CertificateTexts LoadCertificateTexts(Session& session, PendingResult& pending, 
     t.nameLine = currentUserName;
 
     pending.resultSeconds = static_cast<float>(ElapsedDayFraction(session.startTime, clock.timeOfDay()));
-    t.timeLine = QStringLiteral("TOTAL TIME ELAPSED : ") + num::hms(pending.resultSeconds);
+    t.timeLine = QCoreApplication::translate("Certificate", "TOTAL TIME ELAPSED : %1").arg(num::hms(pending.resultSeconds));
 
-    t.countLine = QStringLiteral("TOTAL NUMBER OF QUESTION : ") + num::general(session.questionCount);
-    t.dateLine = QStringLiteral("TODAY'S DATE : ") + clock.shortDate();
-    t.topLine = titleText + QStringLiteral(" LEVEL ") + QString::number(session.level);
+    t.countLine = QCoreApplication::translate("Certificate", "TOTAL NUMBER OF QUESTION : %1")
+                      .arg(num::general(session.questionCount));
+    t.dateLine = QCoreApplication::translate("Certificate", "TODAY'S DATE : %1").arg(clock.shortDate());
+    //: The certificate's top line: the program's title, then the level.
+    t.topLine = QCoreApplication::translate("Certificate", "%1 LEVEL %2").arg(titleText, QString::number(session.level));
     return t;
 }
 
 QString AskCertificateName(Prompter& prompter)
 {
-    return prompter.input(kCertificateNamePrompt, kCertificateNameTitle, QString());
+    return prompter.input(QCoreApplication::translate("Certificate", kCertificateNamePrompt),
+                          QCoreApplication::translate("Certificate", kCertificateNameTitle), QString());
 }
 
 bool PrintFormOrTell(FormPrinter& printer, QWidget& form, Prompter& prompter, const QString& titleText)
 {
     if (printer.print(form))
         return true;
-    prompter.message(kPrintFailedText, titleText, Buttons::Ok);
+    prompter.message(QCoreApplication::translate("Certificate", kPrintFailedText), titleText, Buttons::Ok);
     return false;
 }
 

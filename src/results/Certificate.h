@@ -16,9 +16,10 @@ class Prompter;
 class FormPrinter;
 
 // Texts of the certificate's prompts and messages.
-inline const QString kCertificateNamePrompt = QStringLiteral("PLEASE ENTER YOUR NAME FOR THE CERTIFICATE");
-inline const QString kCertificateNameTitle = QStringLiteral("ENTER YOUR NAME");
-inline const QString kPrintFailedText = QStringLiteral("The form could not be printed.");
+inline constexpr const char* kCertificateNamePrompt =
+    QT_TRANSLATE_NOOP("Certificate", "PLEASE ENTER YOUR NAME FOR THE CERTIFICATE");
+inline constexpr const char* kCertificateNameTitle = QT_TRANSLATE_NOOP("Certificate", "ENTER YOUR NAME");
+inline constexpr const char* kPrintFailedText = QT_TRANSLATE_NOOP("Certificate", "The form could not be printed.");
 
 // Everything the certificate shows once it has loaded.
 struct CertificateTexts {

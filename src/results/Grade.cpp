@@ -3,6 +3,7 @@
 #include "drill/Session.h"
 #include "platform/Numbers.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -37,7 +38,7 @@ Grade GradeOf(qint64 correct, qint64 asked)
     g.ratio = asked > 0 ? static_cast<double>(correct) / static_cast<double>(asked) : 0.0;
     g.percentText = num::percent(g.ratio);
     g.letter = GradeLetter(g.ratio);
-    g.resultLine = QStringLiteral("YOU MADE ") + g.percentText + QStringLiteral(", YOUR GRADE IS:");
+    g.resultLine = QCoreApplication::translate("Certificate", "YOU MADE %1, YOUR GRADE IS:").arg(g.percentText);
     return g;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/TextFile.h"
 #include "results/PendingResult.h"
 
+#include <QCoreApplication>
 #include <cfloat>
 #include <cmath>
 #include <optional>
@@ -303,7 +304,7 @@ TopThreeOutcome TopThreePass(const DataFolder& data, int level, const QString& t
 
 QString TopThreeSaveFailedText(const QString& reason)
 {
-    return QStringLiteral("The top-three file could not be saved: ") + reason;
+    return QCoreApplication::translate("TopThree", "The top-three file could not be saved: %1").arg(reason);
 }
 
 void TellTopThreeFailure(const Platform& platform, const QString& titleText, int level, const QString& error,
@@ -345,17 +346,23 @@ bool EnsureTopThree(const Platform& platform, const QString& titleText, int leve
     return told(TopThreePass(platform.data, level, platform.clock.shortDate(), nullptr), platform, titleText, level);
 }
 
+QString TopThreeHeading(int level)
+{
+    return QCoreApplication::translate("TopThree", "TOP THREE USERS LEVEL #%1").arg(level);
+}
+
 QString TopThreeLine(const TopThreeRow& row)
 {
-    return row.name + QStringLiteral(", ") + QString::number(row.percent) + QStringLiteral("%, ")
-        + num::fixed2(row.seconds) + QStringLiteral(" second(s), DATE: ") + row.date;
+    //: A row of the top three on the start form: name, percent, seconds, date.
+    return QCoreApplication::translate("TopThree", "%1, %2%, %3 second(s), DATE: %4")
+        .arg(row.name, QString::number(row.percent), num::fixed2(row.seconds), row.date);
 }
 
 TopThreeDisplay ShowTopThree(const Platform& platform, int level)
 {
     const TopThreeOutcome out = TopThreePass(platform.data, level, platform.clock.shortDate(), nullptr);
     TopThreeDisplay d;
-    d.heading = QStringLiteral("TOP THREE USERS LEVEL #") + QString::number(level);
+    d.heading = TopThreeHeading(level);
     for (int k = 0; k < 3; ++k)
         d.lines[k] = TopThreeLine(out.rows[k]);
     d.saved = out.saved;

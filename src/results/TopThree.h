@@ -121,6 +121,8 @@ struct TopThreeDisplay {
 
 // "name, percent%, seconds second(s), DATE: date" with seconds in "####.00".
 QString TopThreeLine(const TopThreeRow& row);
+// Label2: "TOP THREE USERS LEVEL #1".
+QString TopThreeHeading(int level);
 
 // Reads the level's file afresh and builds the heading and the three lines.
 // A file that cannot be opened is created with placeholder rows and a damaged

@@ -13,6 +13,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Prompter.h"
 #include "platform/RandomSource.h"
+#include "results/TopThree.h"
 #include "users/History.h"
 
 #include <QDir>
@@ -22,8 +23,8 @@ namespace zefro {
 
 QString LevelChangeWarning(int oldLevel)
 {
-    return QStringLiteral("WARNING !\n\nAll your previous work for level %1 will not be recorded for the final "
-                          "score and the elapse time will be reseted.")
+    return Program::tr("WARNING !\n\nAll your previous work for level %1 will not be recorded for the final "
+                       "score and the elapse time will be reseted.")
         .arg(oldLevel);
 }
 
@@ -187,12 +188,11 @@ AboutBox* Program::openAboutBox()
     return open(aboutBox_, [] { return new AboutBox(); }, [this](AboutBox& form) {
         form.centreOnScreen();
         form.Lbl_VezuVoder->setText(text_.titleText);
-        form.Lbl_Info->setText(QStringLiteral("A drill in sums for children at school and at home."));
+        form.Lbl_Info->setText(tr("A drill in sums for children at school and at home."));
         QString folder = QDir(platform_.data.dataRoot()).absolutePath();
         if (folder.startsWith(QDir::homePath() + '/'))
             folder = QStringLiteral("~") + folder.mid(QDir::homePath().size());
-        form.Lbl_InfoValues->setText(QStringLiteral("Pupils' records are kept in\n") +
-                                     QDir::toNativeSeparators(folder));
+        form.Lbl_InfoValues->setText(tr("Pupils' records are kept in\n%1").arg(QDir::toNativeSeparators(folder)));
         form.Lbl_Version->setText(text_.versionText);
         bringForward(&form);
     });
@@ -233,13 +233,13 @@ void Program::changeLevelFromDrill(int level)
     // drill form, turns the sound on and shows the new level's top three),
     // then a fresh drill form closes it again.
     if (Startfrm* start = openStartForm())
-        start->Label2->setText(QStringLiteral("TOP THREE USERS LEVEL #%1").arg(session_.level));
+        start->Label2->setText(TopThreeHeading(session_.level));
     openDrillForm();
 }
 
 void Program::askAnotherSession()
 {
-    if (platform_.prompter.message(QString::fromLatin1(kAnotherSessionQuestion), text_.titleText, Buttons::YesNo) ==
+    if (platform_.prompter.message(tr(kAnotherSessionQuestion), text_.titleText, Buttons::YesNo) ==
         Answer::Yes)
         openStartForm();
     else
@@ -260,7 +260,7 @@ void Program::endGraph()
 
 void Program::ConfirmQuit()
 {
-    if (platform_.prompter.message(QString::fromLatin1(kQuitQuestion), text_.titleText, Buttons::YesNo) ==
+    if (platform_.prompter.message(tr(kQuitQuestion), text_.titleText, Buttons::YesNo) ==
         Answer::Yes)
         endProgram();
 }

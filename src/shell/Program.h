@@ -157,8 +157,9 @@ private:
     bool topThreeFailureTold_ = false;
 };
 
-inline constexpr const char* kQuitQuestion = "Are sure that you want to QUIT?";
-inline constexpr const char* kAnotherSessionQuestion = "Do you want to run another session?";
+inline constexpr const char* kQuitQuestion = QT_TRANSLATE_NOOP("zefro::Program", "Are sure that you want to QUIT?");
+inline constexpr const char* kAnotherSessionQuestion =
+    QT_TRANSLATE_NOOP("zefro::Program", "Do you want to run another session?");
 
 // The warning of a level change on the drill form, naming the level left.
 QString LevelChangeWarning(int oldLevel);

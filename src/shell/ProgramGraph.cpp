@@ -10,18 +10,19 @@
 #include "shell/Program.h"
 #include "users/KeptResults.h"
 
+#include <QCoreApplication>
+
 namespace zefro {
 
 QString ProgressGraphTitle(const QString& name, const QString& start, const QString& last)
 {
-    return name + QStringLiteral("  The period from ") + start + QStringLiteral(" to ") + last;
+    return Program::tr("%1  The period from %2 to %3").arg(name, start, last);
 }
 
 QString ProgressGraphBottomTitle(const HistoryRecord& best, int level)
 {
-    return QStringLiteral("Yor highest score is ") + QString::number(best.percent) + QStringLiteral(" %") +
-           QStringLiteral(" with an average time of ") + num::fixed2(best.seconds) + QStringLiteral(" second(s).") +
-           QStringLiteral(" LEVEL ") + QString::number(level);
+    return Program::tr("Yor highest score is %1 % with an average time of %2 second(s). LEVEL %3")
+        .arg(QString::number(best.percent), num::fixed2(best.seconds), QString::number(level));
 }
 
 ProgressGraphOutcome DrawProgressGraph(Graph& graph, const HistoryContext& cx)
@@ -47,11 +48,11 @@ ProgressGraphOutcome DrawProgressGraph(Graph& graph, const HistoryContext& cx)
         if (out.points > 0)
             graph.setGraphTitle(ProgressGraphTitle(user.currentUserName, out.pass.startDate, out.pass.lastDate));
         else
-            graph.setGraphTitle(user.currentUserName + QString::fromLatin1(kNoHistoryGraphTitle));
+            graph.setGraphTitle(user.currentUserName + Program::tr(kNoHistoryGraphTitle));
         graph.setFontSize(100);
         graph.setBottomTitle(out.points > 0 ? ProgressGraphBottomTitle(out.pass.best, cx.session.level) : QString());
     } else {
-        graph.setGraphTitle(QString::fromLatin1(kNoPupilGraphTitle));
+        graph.setGraphTitle(Program::tr(kNoPupilGraphTitle));
         graph.setFontSize(100);
         graph.setBottomTitle(QString());
     }
@@ -78,7 +79,7 @@ void Program::PrintGraph(Form4& form)
     if (!form.Graph1->choosePrinter())
         return;
     if (!form.Graph1->setDrawMode(Graph::Print))
-        platform_.prompter.message(kPrintFailedText, text_.titleText, Buttons::Ok, Icon::None);
+        platform_.prompter.message(QCoreApplication::translate("Certificate", kPrintFailedText), text_.titleText, Buttons::Ok, Icon::None);
 }
 
 } // namespace zefro

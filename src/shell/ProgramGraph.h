@@ -8,10 +8,11 @@ namespace zefro {
 class Graph;
 
 // The graph title when there is no pupil to show.
-inline constexpr const char* kNoPupilGraphTitle = "No pupil is chosen: add one with the User menu";
+inline constexpr const char* kNoPupilGraphTitle =
+    QT_TRANSLATE_NOOP("zefro::Program", "No pupil is chosen: add one with the User menu");
 // The graph title when the pupil's history could not be read (the pass has
 // told why).
-inline constexpr const char* kNoHistoryGraphTitle = "  No sessions could be read";
+inline constexpr const char* kNoHistoryGraphTitle = QT_TRANSLATE_NOOP("zefro::Program", "  No sessions could be read");
 
 // NAME, two blanks, "The period from START to LAST".
 QString ProgressGraphTitle(const QString& name, const QString& start, const QString& last);

@@ -179,7 +179,7 @@ HistoryFileOutcome HistoryFilePass(const QString& path, const QString& name, con
         // There but unreadable, or none of the program's (too large, a link
         // or the like at its name): a placeholder written over it would lose it.
         o.reason = read.reason;
-        o.message = QString::fromUtf8(usertext::kHistoryReadFailed).arg(name, read.reason);
+        o.message = usertext::text(usertext::kHistoryReadFailed).arg(name, read.reason);
         o.oncePerRun = read.status == Status::TooLarge || read.status == Status::Refused;
         return o;
     }
@@ -243,7 +243,7 @@ HistoryFileOutcome HistoryFilePass(const QString& path, const QString& name, con
     out.saved = canWrite && textfile::writeAtomically(path, HistoryFileBytes(best, kept), &why, &lasting);
     if (!out.saved) {
         o.reason = why;
-        o.message = QString::fromUtf8(usertext::kHistoryWriteFailed).arg(name, why);
+        o.message = usertext::text(usertext::kHistoryWriteFailed).arg(name, why);
         o.mayPass = !lasting;
     }
     return o;
@@ -268,8 +268,8 @@ QString UnusableHistoryText(const CurrentUser& user, const DataFolder& data)
 {
     const bool noUser = user.currentUserName.isEmpty() && user.currentStems == std::array<QString, 4>{};
     if (noUser)
-        return QString::fromUtf8(usertext::kNoUserHistory);
-    const QString unsafe = QString::fromUtf8(usertext::kUnsafeStems).arg(user.currentUserName);
+        return usertext::text(usertext::kNoUserHistory);
+    const QString unsafe = usertext::text(usertext::kUnsafeStems).arg(user.currentUserName);
     return data.firstNotice(kUnsafeStemsNotice, unsafe) ? unsafe : QString();
 }
 

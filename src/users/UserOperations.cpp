@@ -70,7 +70,7 @@ void UserOperations::tell(const QString& text)
 
 void UserOperations::tellUnsafeStems(const QString& name)
 {
-    const QString text = QString::fromUtf8(usertext::kUnsafeStems).arg(name);
+    const QString text = usertext::text(usertext::kUnsafeStems).arg(name);
     if (platform_.data.firstNotice(kUnsafeStemsNotice, text))
         tell(text);
 }
@@ -97,7 +97,7 @@ bool UserOperations::writeUserFile(const Locked& lock, const QString& text)
     QString why = lock.reason();
     if (lock.isLocked() && WriteUserFileText(platform_.data, text, &why))
         return true;
-    tell(QString::fromUtf8(usertext::kUserFileWriteFailed).arg(why));
+    tell(usertext::text(usertext::kUserFileWriteFailed).arg(why));
     return false;
 }
 
@@ -214,7 +214,7 @@ void UserOperations::addVariant()
 
     for (;;) {
         const QString answer =
-            platform_.prompter.input(QString::fromUtf8(usertext::kNewUserPrompt), title_, QString());
+            platform_.prompter.input(usertext::text(usertext::kNewUserPrompt), title_, QString());
         if (answer.isEmpty())
             break;
         QString problem = NameProblem(answer, records);
@@ -257,14 +257,14 @@ void UserOperations::DeleteUser(int keyCode)
     Operation op(*this);
     if (keyCode != kDeleteKey)
         return;
-    if (platform_.prompter.message(QString::fromUtf8(usertext::kDeleteQuestion), title_, Buttons::YesNo,
+    if (platform_.prompter.message(usertext::text(usertext::kDeleteQuestion), title_, Buttons::YesNo,
                                    Icon::Question) != Answer::Yes)
         return;
     const QString stem = level_ >= 1 && level_ <= 4 ? user_.currentStems[static_cast<std::size_t>(level_ - 1)]
                                                     : QString();
     const QString historyPath = IsSafeStem(stem) ? platform_.data.dataFile(stem) : QString();
     if (view_.highlighted() < 0 || view_.highlightedText() != view_.nameBarCaption()) {
-        platform_.prompter.message(QString::fromUtf8(usertext::kDeleteMismatch), title_, Buttons::Ok,
+        platform_.prompter.message(usertext::text(usertext::kDeleteMismatch), title_, Buttons::Ok,
                                    Icon::Critical);
         return;
     }

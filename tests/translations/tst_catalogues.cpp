@@ -42,7 +42,7 @@ QList<Message> readTs(const QString& path)
         else if (name == u"source")
             m.source = xml.readElementText();
         else if (name == u"translation") {
-            m.type = xml.attributes().value(u"type").toString();
+            m.type = xml.attributes().value(QStringLiteral("type")).toString();
             m.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             out << m;
         }
