@@ -238,11 +238,11 @@ Die Mediendatei m1.mdi wird in $ZEFRO_MEDIA_DIR gesucht, sonst im Datenordner.
     <name>zefro::Form3</name>
     <message>
         <source>NEXT</source>
-        <translation>WEITER</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>PRINT</source>
-        <translation>DRUCKEN</translation>
+        <translation>Druck</translation>
     </message>
     <message>
         <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
@@ -261,7 +261,7 @@ Die Mediendatei m1.mdi wird in $ZEFRO_MEDIA_DIR gesucht, sonst im Datenordner.
     </message>
     <message>
         <source>PRINT</source>
-        <translation>DRUCKEN</translation>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>

@@ -238,11 +238,11 @@ El archivo multimedia m1.mdi se busca en $ZEFRO_MEDIA_DIR, si no en la carpeta d
     <name>zefro::Form3</name>
     <message>
         <source>NEXT</source>
-        <translation>SEGUIR</translation>
+        <translation>Seguir</translation>
     </message>
     <message>
         <source>PRINT</source>
-        <translation>IMPRIMIR</translation>
+        <translation>Impr.</translation>
     </message>
     <message>
         <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
@@ -261,7 +261,7 @@ El archivo multimedia m1.mdi se busca en $ZEFRO_MEDIA_DIR, si no en la carpeta d
     </message>
     <message>
         <source>PRINT</source>
-        <translation>IMPRIMIR</translation>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>

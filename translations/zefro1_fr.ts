@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>TOP THREE USERS LEVEL #%1</source>
-        <translation>LES TROIS MEILLEURS, NIVEAU %1</translation>
+        <translation>LES 3 MEILLEURS, NIVEAU %1</translation>
     </message>
     <message>
         <source>%1, %2%, %3 second(s), DATE: %4</source>
@@ -242,7 +242,7 @@ Le fichier média m1.mdi est cherché dans $ZEFRO_MEDIA_DIR, sinon dans le dossi
     </message>
     <message>
         <source>PRINT</source>
-        <translation>IMPRIMER</translation>
+        <translation>Impr.</translation>
     </message>
     <message>
         <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
@@ -261,7 +261,7 @@ Le fichier média m1.mdi est cherché dans $ZEFRO_MEDIA_DIR, sinon dans le dossi
     </message>
     <message>
         <source>PRINT</source>
-        <translation>IMPRIMER</translation>
+        <translation>Imprimer</translation>
     </message>
 </context>
 <context>

@@ -238,11 +238,11 @@ Il file multimediale m1.mdi viene cercato in $ZEFRO_MEDIA_DIR, altrimenti nella 
     <name>zefro::Form3</name>
     <message>
         <source>NEXT</source>
-        <translation>AVANTI</translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>PRINT</source>
-        <translation>STAMPA</translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>YOU MADE 00.00%, YOUR GRADE IS :</source>

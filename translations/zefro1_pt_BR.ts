@@ -238,11 +238,11 @@ O arquivo de mídia m1.mdi é procurado em $ZEFRO_MEDIA_DIR, senão na pasta de 
     <name>zefro::Form3</name>
     <message>
         <source>NEXT</source>
-        <translation>SEGUIR</translation>
+        <translation>Seguir</translation>
     </message>
     <message>
         <source>PRINT</source>
-        <translation>IMPRIMIR</translation>
+        <translation>Impr.</translation>
     </message>
     <message>
         <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
@@ -261,7 +261,7 @@ O arquivo de mídia m1.mdi é procurado em $ZEFRO_MEDIA_DIR, senão na pasta de 
     </message>
     <message>
         <source>PRINT</source>
-        <translation>IMPRIMIR</translation>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
