@@ -1,0 +1,254 @@
+// A whole session on a desktop set to German (LANG=de_DE.UTF-8, the locale
+// generated here): the windows, prompts and messages speak German, and the
+// data files written are byte for byte those of the same session in English.
+#include "RecordsTest.h"
+#include "forms/Form1.h"
+#include "forms/Form3.h"
+#include "forms/Form4.h"
+#include "forms/Startfrm.h"
+#include "platform/Language.h"
+#include "shell/core/HelpFiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace zefro;
+using namespace zefro::test;
+
+namespace {
+
+struct Played {
+    QMap<QString, QString> texts;     // "Form.control" (or a prompt's place) -> text
+    QMap<QString, QByteArray> files;  // data file -> bytes
+};
+
+QString menuTexts(forms::Form* form)
+{
+    QStringList out;
+    for (QAction* a : form->menuBar()->actions()) {
+        out << a->text();
+        if (a->menu()) {
+            for (QAction* item : a->menu()->actions())
+                if (!item->isSeparator())
+                    out << QStringLiteral("  ") + item->text();
+        }
+    }
+    return out.join(QLatin1Char('|'));
+}
+
+// The session of the records test, from the first start to the graph and
+// the quit question, noting every text a pupil reads on the way.
+Played play()
+{
+    Played out;
+    FakePlatform fx;
+    RecordsProgram program(fx.platform());
+    auto& t = out.texts;
+    auto lastPrompt = [&] { return fx.prompter.shown.empty() ? QString() : fx.prompter.shown.back().text; };
+    auto label = [&](const char* name) { return child<QLabel>(program.startForm(), name)->text(); };
+
+    EnsureHelpFile(fx.data.folder);
+    pushNameBar(fx.random, 1, 14);
+    program.start();
+    t["Startfrm.menus"] = menuTexts(program.startForm());
+    t["Startfrm.Label2"] = label("Label2");
+    t["Startfrm.Label3"] = label("Label3");
+
+    fx.prompter.replies = {"Ann"};
+    fx.random.push(0.25f);
+    pushNameBar(fx.random, 2, 14);
+    trigger(program.startForm(), "User");
+    t["new user"] = lastPrompt();
+
+    trigger(program.startForm(), "LEVEL_2");
+    t["Startfrm.Label2 level 2"] = label("Label2");
+    fx.clock.setTime(9, 0, 0);
+    fx.prompter.replies = {"3"};
+    pushQuestion(fx.random, 2, 55, 37, 0);  // 92 on A
+    trigger(program.startForm(), "Run");
+    t["count"] = lastPrompt();
+    Form1* drill = program.drillForm();
+    if (!drill)
+        return out;
+    t["Form1.menus"] = menuTexts(drill);
+    t["Form1.Command3D5"] = drill->Command3D5->caption();
+    t["Form1.TIM"] = drill->TIM->caption();
+    t["Form1.Label10"] = drill->Label10->text();
+    t["Form1.Label8"] = drill->Label8->text();
+    auto press = [&](const char* button) {
+        QTest::mouseClick(child<forms::SSCommand>(program.drillForm(), button), Qt::LeftButton);
+    };
+    fx.random.push(0.5f);
+    press("Command3D1");                    // right
+    pushQuestion(fx.random, 2, 20, 30, 3);  // 50 on B
+    press("Command3D5");
+    fx.random.push(0.5f);
+    press("Command3D2");                    // right
+    pushQuestion(fx.random, 2, 11, 11, 0);  // 22 on A
+    press("Command3D5");
+    t["Form1.Label10 last"] = program.drillForm()->Label10->text();
+    press("Command3D3");                    // wrong
+    fx.clock.setTime(9, 1, 5);
+    fx.random.push({0.2f, 0.4f, 0.6f});
+    press("Command3D5");
+
+    Form3* cert = program.certificateForm();
+    if (!cert)
+        return out;
+    for (forms::SSPanel* p : {cert->Panel3D1, cert->Panel3D3, cert->Panel3D2, cert->Panel3D4, cert->Panel3D5,
+                              cert->Panel3D6, cert->Panel3D7, cert->Panel3D8, cert->Panel3D9})
+        t["Form3." + p->objectName()] = p->caption();
+    fx.prompter.replies = {""};
+    pressKey(cert, Qt::Key_F2);
+    t["certificate name"] = lastPrompt();
+    t["certificate name title"] = fx.prompter.shown.back().title;
+
+    fx.prompter.answers = {Answer::Yes};
+    pushNameBar(fx.random, 3, 0);
+    QTest::mouseClick(cert->Panel3D1, Qt::LeftButton);
+    t["another session"] = lastPrompt();
+    flushDeletes();
+    t["Startfrm.Label2 again"] = label("Label2");
+    t["Startfrm.Label3 again"] = label("Label3");
+
+    trigger(program.startForm(), "Graph");
+    if (Form4* graph = program.graphForm()) {
+        t["Form4.Command1"] = graph->Command1->text();
+        t["Form4.Command2"] = graph->Command2->text();
+        t["Form4.title"] = graph->Graph1->graphTitle();
+        t["Form4.bottom"] = graph->Graph1->bottomTitle();
+        graph->Command1->click();
+        flushDeletes();
+    }
+    fx.prompter.answers = {Answer::No};
+    trigger(program.startForm(), "exit");
+    t["quit"] = lastPrompt();
+
+    QDir data(fx.data.folder.dataRoot());
+    for (const QString& name : data.entryList(QDir::Files | QDir::Hidden)) {
+        if (name != QLatin1String(".zef1.lock"))
+            out.files[name] = fileBytes(data.filePath(name));
+    }
+    return out;
+}
+
+} // namespace
+
+class TestSessionLanguage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { forms::installFontSubstitutions(); }
+    void cleanupTestCase() { InstallLanguage({}); }
+
+    void theDesktopsLanguageIsChosen()
+    {
+        QCOMPARE(qgetenv("LANG"), QByteArray("de_DE.UTF-8"));
+        QCOMPARE(ChooseLanguage(QLocale().uiLanguages()), QString("de"));
+        // Most wanted first; English stops the search; an unknown one is skipped.
+        QCOMPARE(ChooseLanguage({"fr-CA", "de-DE"}), QString("fr"));
+        QCOMPARE(ChooseLanguage({"en-GB", "de-DE"}), QString());
+        QCOMPARE(ChooseLanguage({"nl-NL", "it-IT"}), QString("it"));
+        QCOMPARE(ChooseLanguage({"pt-BR"}), QString("pt_BR"));
+        QCOMPARE(ChooseLanguage({"pt-PT", "es-ES"}), QString("es"));
+        QCOMPARE(ChooseLanguage({"nl-NL"}), QString());
+        QCOMPARE(ChooseLanguage({}), QString());
+        // A catalogue that is not there leaves English.
+        QVERIFY(!InstallLanguage("de", {QDir::tempPath() + "/no-such-folder"}));
+        QCOMPARE(UiLanguage(), QString());
+    }
+
+    void aSessionSpeaksGermanAndWritesTheEnglishFiles()
+    {
+        QVERIFY(InstallLanguage({}));
+        const Played english = play();
+        QVERIFY(InstallLanguage(ChooseLanguage(QLocale().uiLanguages()), {QStringLiteral(ZEFRO_TRANSLATIONS_DIR)}));
+        QCOMPARE(UiLanguage(), QString("de"));
+        const Played german = play();
+        InstallLanguage({});
+
+        const QString date = QStringLiteral("22/12/2026");
+        const QList<std::tuple<QString, QString, QString>> table = {
+            {"Startfrm.menus",
+             "&Levels|  &1 Problems with 1-digit numbers|  &2 Problems with 2-digit numbers|  &3 Problems with "
+             "3-digit numbers|  &4 Between 2 Selected Numbers|&Sound|&Run|&Help|  &Contents|  &About|&Graph|&User|&Quit",
+             "&Stufen|  &1 Aufgaben mit 1-stelligen Zahlen|  &2 Aufgaben mit 2-stelligen Zahlen|  &3 Aufgaben mit "
+             "3-stelligen Zahlen|  &4 Zwischen 2 gewählten Zahlen|&Ton|&Los|&Hilfe|  &Inhalt|  Ü&ber|&Kurve|&Name|&Ende"},
+            {"Startfrm.Label2", "TOP THREE USERS LEVEL #1", "DIE BESTEN DREI, STUFE 1"},
+            {"Startfrm.Label3", "0, 0%, .00 second(s), DATE: " + date, "0, 0%, .00 Sekunde(n), DATUM: " + date},
+            {"new user", " Are you a new user? If so, please enter your full name.",
+             " Bist du neu hier? Dann gib bitte deinen ganzen Namen ein."},
+            {"Startfrm.Label2 level 2", "TOP THREE USERS LEVEL #2", "DIE BESTEN DREI, STUFE 2"},
+            {"count", "Please enter the total number of questions that you want to do, from 1 to 50.",
+             "Wie viele Aufgaben möchtest du rechnen? Gib eine Zahl von 1 bis 50 ein."},
+            {"Form1.menus",
+             "&Levels|  &1 Problems with 1-digit numbers|  &2 Problems with 2-digit numbers|  &3 Problems with "
+             "3-digit numbers|  &4 Between 2 Selected Numbers|&Sound|&Help|  Contents|&Quit",
+             "&Stufen|  &1 Aufgaben mit 1-stelligen Zahlen|  &2 Aufgaben mit 2-stelligen Zahlen|  &3 Aufgaben mit "
+             "3-stelligen Zahlen|  &4 Zwischen 2 gewählten Zahlen|&Ton|&Hilfe|  Inhalt|&Ende"},
+            {"Form1.Command3D5", "NEXT QUESTION", "NÄCHSTE AUFGABE"},
+            {"Form1.TIM", "TIME", "ZEIT"},
+            {"Form1.Label10", "1 OF 3", "1 VON 3"},
+            {"Form1.Label8", "Scored 0 over 1", "Punkte: 0 von 1"},
+            {"Form1.Label10 last", "3 OF 3", "3 VON 3"},
+            {"Form3.Panel3D1", "NEXT", "Weiter"},
+            {"Form3.Panel3D3", "PRINT", "Druck"},
+            {"Form3.Panel3D2", "D", "D"},
+            {"Form3.Panel3D4", "TODAY'S DATE : " + date, "DATUM: " + date},
+            {"Form3.Panel3D5", "ZEFRO #1 LEVEL 2", "ZEFRO #1 STUFE 2"},
+            {"Form3.Panel3D6", "TOTAL NUMBER OF QUESTION : 3", "ANZAHL DER AUFGABEN: 3"},
+            {"Form3.Panel3D7", "Ann", "Ann"},
+            {"Form3.Panel3D8", "TOTAL TIME ELAPSED : 00:01:05", "ZEIT INSGESAMT: 00:01:05"},
+            {"Form3.Panel3D9", "YOU MADE 67%, YOUR GRADE IS:", "DU HAST 67%, DEINE NOTE IST:"},
+            {"certificate name", "PLEASE ENTER YOUR NAME FOR THE CERTIFICATE", "BITTE GIB DEINEN NAMEN FÜR DIE URKUNDE EIN"},
+            {"certificate name title", "ENTER YOUR NAME", "DEIN NAME"},
+            {"another session", "Do you want to run another session?", "Möchtest du noch eine Runde spielen?"},
+            {"Startfrm.Label2 again", "TOP THREE USERS LEVEL #2", "DIE BESTEN DREI, STUFE 2"},
+            {"Startfrm.Label3 again", "Ann, 66%, 21.67 second(s), DATE: " + date,
+             "Ann, 66%, 21.67 Sekunde(n), DATUM: " + date},
+            {"Form4.Command1", "END", "ENDE"},
+            {"Form4.Command2", "PRINT", "Drucken"},
+            {"Form4.title", "Ann  The period from " + date + " to " + date, "Ann  Zeitraum vom " + date + " bis " + date},
+            {"Form4.bottom", "Yor highest score is 66 % with an average time of 21.67 second(s). LEVEL 2",
+             "Dein bestes Ergebnis: 66 % mit durchschnittlich 21.67 Sekunde(n). STUFE 2"},
+            {"quit", "Are sure that you want to QUIT?", "Willst du wirklich AUFHÖREN?"},
+        };
+        for (const auto& [where, inEnglish, inGerman] : table) {
+            QVERIFY2(english.texts.contains(where), qPrintable(where));
+            QCOMPARE(english.texts[where], inEnglish);
+            QCOMPARE(german.texts[where], inGerman);
+        }
+        QCOMPARE(german.texts.keys(), english.texts.keys());
+
+        // The same files, byte for byte: the pupils, the histories, the top
+        // three and the copy of the help.
+        QCOMPARE(english.files.keys(), (QStringList{"H2499999.75", "TTuse1.dat", "TTuse2.dat", "users.dat", "zef1.HLP"}));
+        QCOMPARE(german.files.keys(), english.files.keys());
+        for (auto it = english.files.cbegin(); it != english.files.cend(); ++it)
+            QCOMPARE(german.files[it.key()], it.value());
+        QVERIFY(german.files["users.dat"].startsWith("No name,"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // The desktop's locale, generated for this test alone so that it does
+    // not depend on the locales the machine has.
+    QTemporaryDir locales;
+    QProcess::execute("localedef", {"-i", "de_DE", "-f", "UTF-8", locales.path() + "/de_DE.UTF-8"});
+    qputenv("LOCPATH", locales.path().toLocal8Bit());
+    qputenv("LANG", "de_DE.UTF-8");
+    for (const char* other : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        qunsetenv(other);
+    QApplication app(argc, argv);
+    TestSessionLanguage test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_session_language.moc"
