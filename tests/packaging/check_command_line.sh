@@ -8,6 +8,9 @@ exe="$1"
 status=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The program's own English texts, whatever this machine's language.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 # name, expected exit code, the stream that must match (the other one must be
 # empty), its pattern, then the arguments. The display is unreachable, so an
@@ -59,6 +62,9 @@ check() { # name, expected exit code, expected output pattern, command...
 }
 check help-names-data 0 'ZEFRO_DATA_DIR' "$exe" --help
 check help-names-report 0 ' --report --csv ' "$exe" --help
+# --help speaks the desktop's language; the options keep their names.
+check help-german 0 '^Aufruf: zefro1 \[--help \| --version \| --report \[--csv\]\]$' env LANG=de_DE.UTF-8 "$exe" --help
+check help-languages-first 0 'ZEFRO #1, esercizi di addizione' env LANGUAGE=it:de LANG=de_DE.UTF-8 "$exe" --help
 check no-display 2 '^zefro1: no display found' env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe"
 check dead-display 2 '^zefro1: cannot reach the display :987' env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:987 "$exe"
 check dead-unix-display 2 "^zefro1: cannot reach the display unix:987.1" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=unix:987.1 "$exe"
