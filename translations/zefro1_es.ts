@@ -80,6 +80,65 @@
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>plus</source>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 son %2</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>bien</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>answer</source>
+        <translation>resultado</translation>
+    </message>
+    <message>
+        <source>Welcome to %1</source>
+        <translation>Bienvenido a %1</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>Current pupil</source>
+        <translation>Alumno que juega</translation>
+    </message>
+    <message>
+        <source>Current pupil: %1</source>
+        <translation>Alumno que juega: %1</translation>
+    </message>
+    <message>
+        <source>Press to show the list of pupils</source>
+        <translation>Pulsa para ver la lista de alumnos</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Temas</translation>
+    </message>
+    <message>
+        <source>Help topic</source>
+        <translation>Tema de ayuda</translation>
+    </message>
+</context>
+<context>
     <name>TopThree</name>
     <message>
         <source>The top-three file could not be saved: %1</source>

@@ -80,6 +80,65 @@
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 font %2</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>faux</translation>
+    </message>
+    <message>
+        <source>answer</source>
+        <translation>résultat</translation>
+    </message>
+    <message>
+        <source>Welcome to %1</source>
+        <translation>Bienvenue dans %1</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>Current pupil</source>
+        <translation>Élève qui joue</translation>
+    </message>
+    <message>
+        <source>Current pupil: %1</source>
+        <translation>Élève qui joue : %1</translation>
+    </message>
+    <message>
+        <source>Press to show the list of pupils</source>
+        <translation>Appuie pour voir la liste des élèves</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Sujets</translation>
+    </message>
+    <message>
+        <source>Help topic</source>
+        <translation>Sujet d&apos;aide</translation>
+    </message>
+</context>
+<context>
     <name>TopThree</name>
     <message>
         <source>The top-three file could not be saved: %1</source>

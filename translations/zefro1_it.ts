@@ -80,6 +80,65 @@
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>plus</source>
+        <translation>più</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 fa %2</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>giusto</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>sbagliato</translation>
+    </message>
+    <message>
+        <source>answer</source>
+        <translation>risultato</translation>
+    </message>
+    <message>
+        <source>Welcome to %1</source>
+        <translation>Benvenuto in %1</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alunni</translation>
+    </message>
+    <message>
+        <source>Current pupil</source>
+        <translation>Alunno che gioca</translation>
+    </message>
+    <message>
+        <source>Current pupil: %1</source>
+        <translation>Alunno che gioca: %1</translation>
+    </message>
+    <message>
+        <source>Press to show the list of pupils</source>
+        <translation>Premi per vedere l&apos;elenco degli alunni</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Argomenti</translation>
+    </message>
+    <message>
+        <source>Help topic</source>
+        <translation>Argomento della guida</translation>
+    </message>
+</context>
+<context>
     <name>TopThree</name>
     <message>
         <source>The top-three file could not be saved: %1</source>

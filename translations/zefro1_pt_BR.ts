@@ -80,6 +80,65 @@
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>plus</source>
+        <translation>mais</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 é %2</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>certo</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>errado</translation>
+    </message>
+    <message>
+        <source>answer</source>
+        <translation>resultado</translation>
+    </message>
+    <message>
+        <source>Welcome to %1</source>
+        <translation>Bem-vindo ao %1</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alunos</translation>
+    </message>
+    <message>
+        <source>Current pupil</source>
+        <translation>Aluno que joga</translation>
+    </message>
+    <message>
+        <source>Current pupil: %1</source>
+        <translation>Aluno que joga: %1</translation>
+    </message>
+    <message>
+        <source>Press to show the list of pupils</source>
+        <translation>Aperte para ver a lista de alunos</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Assuntos</translation>
+    </message>
+    <message>
+        <source>Help topic</source>
+        <translation>Assunto da ajuda</translation>
+    </message>
+</context>
+<context>
     <name>TopThree</name>
     <message>
         <source>The top-three file could not be saved: %1</source>
