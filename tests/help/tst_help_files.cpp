@@ -72,6 +72,33 @@ private slots:
         QVERIFY(writeFile(helpDir + "/zef1.html", bytesOf(kShippedHelpDocument)));
         QCOMPARE(HelpFilePath(data.folder, {emptyDir, helpDir}), helpDir + "/zef1.html");
     }
+
+    // The program's own help, wherever it is read from, is shown in the
+    // pupil's language; a school's own file is shown as it is.
+    void theProgramsOwnHelpIsShownInThePupilsLanguage()
+    {
+        TempDataFolder data;
+        QTemporaryDir install;
+        const QString helpDir = install.path() + "/share/zefro1/help";
+        const QString nowhere = install.path() + "/nothing-here";
+        QCOMPARE(EnsureHelpFile(data.folder), HelpFileState::Written);
+        const QString copy = data.file("zef1.HLP");
+
+        QCOMPARE(LocalizedHelpFile(copy, QString(), {nowhere}), copy);
+        QCOMPARE(LocalizedHelpFile(copy, "de", {nowhere}), QString(":/help/zef1_de.html"));
+        QCOMPARE(LocalizedHelpFile(kShippedHelpDocument, "pt_BR", {nowhere}), QString(":/help/zef1_pt_BR.html"));
+        QCOMPARE(LocalizedHelpFile(copy, "nl", {nowhere}), copy);
+        QCOMPARE(LocalizedHelpFile(copy, "../de", {nowhere}), copy);
+        // The installed translation comes before the built-in one.
+        QVERIFY(writeFile(helpDir + "/zef1_fr.html", "<h1 id=\"contents\">Sommaire</h1>"));
+        QCOMPARE(LocalizedHelpFile(copy, "fr", {nowhere, helpDir}), helpDir + "/zef1_fr.html");
+        QVERIFY(bytesOf(":/help/zef1_fr.html").contains("Sommaire"));
+
+        // A school's own zef1.HLP, or any other file, stays as it is.
+        QVERIFY(writeFile(copy, bytesOf(kShippedHelpDocument) + "<p>Our class rules</p>"));
+        QCOMPARE(LocalizedHelpFile(copy, "de", {nowhere}), copy);
+        QCOMPARE(LocalizedHelpFile(data.file("missing.html"), "de", {nowhere}), data.file("missing.html"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHelpFiles)

@@ -124,6 +124,41 @@ private slots:
         QVERIFY(links > 20);
     }
 
+    // The help in each language has the English document's topics, index and
+    // links; the pupils' pages are translated, every other page says it is
+    // in English.
+    void theTranslatedHelpHasEveryTopic_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* lang : {"de", "es", "fr", "it", "pt_BR"})
+            QTest::newRow(lang) << QString::fromLatin1(lang);
+    }
+    void theTranslatedHelpHasEveryTopic()
+    {
+        QFETCH(QString, language);
+        QFile f(QStringLiteral(":/help/zef1_%1.html").arg(language));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        const HelpDocument english = HelpDocument::parse(QString::fromUtf8(shippedBytes()));
+        const HelpDocument doc = HelpDocument::parse(text);
+        QVERIFY(text.contains(QStringLiteral("<html lang=\"%1\">").arg(QString(language).replace('_', '-'))));
+        QCOMPARE(doc.keywordIndex(), english.keywordIndex());
+        QCOMPARE(doc.topics().size(), english.topics().size());
+        const QStringList translated = {"contents", "playing", "levels", "grades"};
+        static const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
+        for (std::size_t i = 0; i < doc.topics().size(); ++i) {
+            const HelpTopic& t = doc.topics()[i];
+            QCOMPARE(t.id, english.topics()[i].id);
+            const bool inEnglish = t.html.contains(QStringLiteral("class=\"english-only\""));
+            QVERIFY2(inEnglish != translated.contains(t.id), qPrintable(t.id));
+            QVERIFY2((t.title == english.topics()[i].title) == inEnglish, qPrintable(t.title));
+            for (auto m = link.globalMatch(t.html); m.hasNext();) {
+                const QString target = m.next().captured(1);
+                QVERIFY2(doc.topic(target) || doc.topicOfAnchor(target) >= 0, qPrintable(t.id + " -> " + target));
+            }
+        }
+    }
+
     void backAndForwardRetraceTheTopicsVisited()
     {
         QtHelpViewer viewer(kTitle);

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -34,6 +36,21 @@ private slots:
         // A catalogue that is not there leaves English.
         QVERIFY(!InstallLanguage("de", {QDir::tempPath() + "/no-such-folder"}));
         QCOMPARE(UiLanguage(), QString());
+    }
+
+    // The message boxes' and input boxes' own buttons come from Qt's
+    // catalogue, installed with the program's.
+    void qtsOwnButtonsSpeakGermanToo()
+    {
+        QVERIFY(InstallLanguage("de", {QStringLiteral(ZEFRO_TRANSLATIONS_DIR)}));
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.button(QMessageBox::Yes)->text().remove('&'), QString("Ja"));
+        QCOMPARE(box.button(QMessageBox::No)->text().remove('&'), QString("Nein"));
+        InstallLanguage({});
+        QMessageBox english;
+        english.setStandardButtons(QMessageBox::Yes);
+        QCOMPARE(english.button(QMessageBox::Yes)->text().remove('&'), QString("Yes"));
     }
 
     void aSessionSpeaksGermanAndWritesTheEnglishFiles()
