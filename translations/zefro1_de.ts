@@ -38,6 +38,17 @@
     </message>
 </context>
 <context>
+    <name>ClassReport</name>
+    <message>
+        <source>the data folder %1 cannot be read</source>
+        <translation>der Datenordner %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 kann nicht gelesen werden (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Drill</name>
     <message>
         <source>Scored %1 over %2</source>
@@ -70,6 +81,27 @@
     <message>
         <source>the disk may be full</source>
         <translation>die Festplatte ist vielleicht voll</translation>
+    </message>
+    <message>
+        <source>a line of it is longer than %1 bytes</source>
+        <translation>eine Zeile ist länger als %1 Byte</translation>
+    </message>
+    <message>
+        <source>it has more than %1 lines</source>
+        <translation>sie hat mehr als %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>no data folder</source>
+        <translation>kein Datenordner</translation>
+    </message>
+    <message>
+        <source>%1, more than any file of this program holds</source>
+        <extracomment>%1: why the file is too large, e.g. &quot;it is larger than 4 MB&quot;.</extracomment>
+        <translation>%1, mehr als jede Datei dieses Programms enthält</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>sie ist größer als %1 MB</translation>
     </message>
 </context>
 <context>
@@ -153,16 +185,16 @@
         <extracomment>A row of the top three on the start form: name, percent, seconds, date.</extracomment>
         <translation>%1, %2%, %3 Sekunde(n), DATUM: %4</translation>
     </message>
+    <message>
+        <source>The top three of level %1 could not be read (%2). It was left as it was.</source>
+        <translation>Die besten drei der Stufe %1 konnten nicht gelesen werden (%2). Die Datei bleibt, wie sie war.</translation>
+    </message>
 </context>
 <context>
     <name>Users</name>
     <message>
         <source>the data folder could not be locked</source>
         <translation>der Datenordner konnte nicht gesperrt werden</translation>
-    </message>
-    <message>
-        <source>no data folder</source>
-        <translation>kein Datenordner</translation>
     </message>
     <message>
         <source> Are you a new user? If so, please enter your full name.</source>
@@ -219,6 +251,10 @@
     <message>
         <source>The history file of &quot;%1&quot; could not be read (%2). It was left as it was.</source>
         <translation>Die Verlaufsdatei von „%1“ konnte nicht gelesen werden (%2). Sie bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>A name cannot be longer than %1 characters. Please enter the name again.</source>
+        <translation>Ein Name darf nicht länger als %1 Zeichen sein. Bitte gib den Namen noch einmal ein.</translation>
     </message>
 </context>
 <context>

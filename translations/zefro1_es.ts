@@ -38,6 +38,17 @@
     </message>
 </context>
 <context>
+    <name>ClassReport</name>
+    <message>
+        <source>the data folder %1 cannot be read</source>
+        <translation>no se puede leer la carpeta de datos %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>no se puede leer %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Drill</name>
     <message>
         <source>Scored %1 over %2</source>
@@ -70,6 +81,27 @@
     <message>
         <source>the disk may be full</source>
         <translation>puede que el disco esté lleno</translation>
+    </message>
+    <message>
+        <source>a line of it is longer than %1 bytes</source>
+        <translation>una de sus líneas tiene más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>it has more than %1 lines</source>
+        <translation>tiene más de %1 líneas</translation>
+    </message>
+    <message>
+        <source>no data folder</source>
+        <translation>no hay carpeta de datos</translation>
+    </message>
+    <message>
+        <source>%1, more than any file of this program holds</source>
+        <extracomment>%1: why the file is too large, e.g. &quot;it is larger than 4 MB&quot;.</extracomment>
+        <translation>%1, más de lo que tiene cualquier archivo de este programa</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>ocupa más de %1 MB</translation>
     </message>
 </context>
 <context>
@@ -153,16 +185,16 @@
         <extracomment>A row of the top three on the start form: name, percent, seconds, date.</extracomment>
         <translation>%1, %2%, %3 segundo(s), FECHA: %4</translation>
     </message>
+    <message>
+        <source>The top three of level %1 could not be read (%2). It was left as it was.</source>
+        <translation>No se han podido leer los tres mejores del nivel %1 (%2). El archivo se ha quedado como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>Users</name>
     <message>
         <source>the data folder could not be locked</source>
         <translation>no se ha podido bloquear la carpeta de datos</translation>
-    </message>
-    <message>
-        <source>no data folder</source>
-        <translation>no hay carpeta de datos</translation>
     </message>
     <message>
         <source> Are you a new user? If so, please enter your full name.</source>
@@ -219,6 +251,10 @@
     <message>
         <source>The history file of &quot;%1&quot; could not be read (%2). It was left as it was.</source>
         <translation>No se ha podido leer el archivo de historial de «%1» (%2). Se ha quedado como estaba.</translation>
+    </message>
+    <message>
+        <source>A name cannot be longer than %1 characters. Please enter the name again.</source>
+        <translation>Un nombre no puede tener más de %1 caracteres. Escribe el nombre otra vez.</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,17 @@
     </message>
 </context>
 <context>
+    <name>ClassReport</name>
+    <message>
+        <source>the data folder %1 cannot be read</source>
+        <translation>le dossier des données %1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 ne peut pas être lu (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Drill</name>
     <message>
         <source>Scored %1 over %2</source>
@@ -70,6 +81,27 @@
     <message>
         <source>the disk may be full</source>
         <translation>le disque est peut-être plein</translation>
+    </message>
+    <message>
+        <source>a line of it is longer than %1 bytes</source>
+        <translation>une de ses lignes dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>it has more than %1 lines</source>
+        <translation>il a plus de %1 lignes</translation>
+    </message>
+    <message>
+        <source>no data folder</source>
+        <translation>pas de dossier des données</translation>
+    </message>
+    <message>
+        <source>%1, more than any file of this program holds</source>
+        <extracomment>%1: why the file is too large, e.g. &quot;it is larger than 4 MB&quot;.</extracomment>
+        <translation>%1, plus qu&apos;aucun fichier de ce programme</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>il fait plus de %1 Mo</translation>
     </message>
 </context>
 <context>
@@ -153,16 +185,16 @@
         <extracomment>A row of the top three on the start form: name, percent, seconds, date.</extracomment>
         <translation>%1, %2%, %3 seconde(s), DATE : %4</translation>
     </message>
+    <message>
+        <source>The top three of level %1 could not be read (%2). It was left as it was.</source>
+        <translation>Les trois meilleurs du niveau %1 n&apos;ont pas pu être lus (%2). Le fichier est resté comme avant.</translation>
+    </message>
 </context>
 <context>
     <name>Users</name>
     <message>
         <source>the data folder could not be locked</source>
         <translation>le dossier des données n&apos;a pas pu être verrouillé</translation>
-    </message>
-    <message>
-        <source>no data folder</source>
-        <translation>pas de dossier des données</translation>
     </message>
     <message>
         <source> Are you a new user? If so, please enter your full name.</source>
@@ -219,6 +251,10 @@
     <message>
         <source>The history file of &quot;%1&quot; could not be read (%2). It was left as it was.</source>
         <translation>Le fichier d&apos;historique de « %1 » n&apos;a pas pu être lu (%2). Il est resté comme avant.</translation>
+    </message>
+    <message>
+        <source>A name cannot be longer than %1 characters. Please enter the name again.</source>
+        <translation>Un nom ne peut pas avoir plus de %1 caractères. Écris le nom encore une fois.</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,17 @@
     </message>
 </context>
 <context>
+    <name>ClassReport</name>
+    <message>
+        <source>the data folder %1 cannot be read</source>
+        <translation>non si può leggere la cartella dei dati %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>non si può leggere %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Drill</name>
     <message>
         <source>Scored %1 over %2</source>
@@ -70,6 +81,27 @@
     <message>
         <source>the disk may be full</source>
         <translation>forse il disco è pieno</translation>
+    </message>
+    <message>
+        <source>a line of it is longer than %1 bytes</source>
+        <translation>una sua riga è più lunga di %1 byte</translation>
+    </message>
+    <message>
+        <source>it has more than %1 lines</source>
+        <translation>ha più di %1 righe</translation>
+    </message>
+    <message>
+        <source>no data folder</source>
+        <translation>nessuna cartella dei dati</translation>
+    </message>
+    <message>
+        <source>%1, more than any file of this program holds</source>
+        <extracomment>%1: why the file is too large, e.g. &quot;it is larger than 4 MB&quot;.</extracomment>
+        <translation>%1, più di qualsiasi file di questo programma</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>è più grande di %1 MB</translation>
     </message>
 </context>
 <context>
@@ -153,16 +185,16 @@
         <extracomment>A row of the top three on the start form: name, percent, seconds, date.</extracomment>
         <translation>%1, %2%, %3 secondo/i, DATA: %4</translation>
     </message>
+    <message>
+        <source>The top three of level %1 could not be read (%2). It was left as it was.</source>
+        <translation>Non è stato possibile leggere i tre migliori del livello %1 (%2). Il file è rimasto com&apos;era.</translation>
+    </message>
 </context>
 <context>
     <name>Users</name>
     <message>
         <source>the data folder could not be locked</source>
         <translation>non è stato possibile bloccare la cartella dei dati</translation>
-    </message>
-    <message>
-        <source>no data folder</source>
-        <translation>nessuna cartella dei dati</translation>
     </message>
     <message>
         <source> Are you a new user? If so, please enter your full name.</source>
@@ -219,6 +251,10 @@
     <message>
         <source>The history file of &quot;%1&quot; could not be read (%2). It was left as it was.</source>
         <translation>Non è stato possibile leggere il file della cronologia di «%1» (%2). È rimasto com&apos;era.</translation>
+    </message>
+    <message>
+        <source>A name cannot be longer than %1 characters. Please enter the name again.</source>
+        <translation>Un nome non può avere più di %1 caratteri. Scrivi di nuovo il nome.</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,17 @@
     </message>
 </context>
 <context>
+    <name>ClassReport</name>
+    <message>
+        <source>the data folder %1 cannot be read</source>
+        <translation>não é possível ler a pasta de dados %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>não é possível ler %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Drill</name>
     <message>
         <source>Scored %1 over %2</source>
@@ -70,6 +81,27 @@
     <message>
         <source>the disk may be full</source>
         <translation>o disco pode estar cheio</translation>
+    </message>
+    <message>
+        <source>a line of it is longer than %1 bytes</source>
+        <translation>uma das linhas tem mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>it has more than %1 lines</source>
+        <translation>ele tem mais de %1 linhas</translation>
+    </message>
+    <message>
+        <source>no data folder</source>
+        <translation>sem pasta de dados</translation>
+    </message>
+    <message>
+        <source>%1, more than any file of this program holds</source>
+        <extracomment>%1: why the file is too large, e.g. &quot;it is larger than 4 MB&quot;.</extracomment>
+        <translation>%1, mais do que qualquer arquivo deste programa</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>ele tem mais de %1 MB</translation>
     </message>
 </context>
 <context>
@@ -153,16 +185,16 @@
         <extracomment>A row of the top three on the start form: name, percent, seconds, date.</extracomment>
         <translation>%1, %2%, %3 segundo(s), DATA: %4</translation>
     </message>
+    <message>
+        <source>The top three of level %1 could not be read (%2). It was left as it was.</source>
+        <translation>Não foi possível ler os três melhores do nível %1 (%2). O arquivo ficou como estava.</translation>
+    </message>
 </context>
 <context>
     <name>Users</name>
     <message>
         <source>the data folder could not be locked</source>
         <translation>não foi possível bloquear a pasta de dados</translation>
-    </message>
-    <message>
-        <source>no data folder</source>
-        <translation>sem pasta de dados</translation>
     </message>
     <message>
         <source> Are you a new user? If so, please enter your full name.</source>
@@ -219,6 +251,10 @@
     <message>
         <source>The history file of &quot;%1&quot; could not be read (%2). It was left as it was.</source>
         <translation>Não foi possível ler o arquivo de histórico de “%1” (%2). Ele ficou como estava.</translation>
+    </message>
+    <message>
+        <source>A name cannot be longer than %1 characters. Please enter the name again.</source>
+        <translation>Um nome não pode ter mais de %1 caracteres. Digite o nome de novo.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -88,7 +89,7 @@ ClassReport ReadClassReport(const DataFolder& data)
     ClassReport report;
     const QFileInfo folder(data.dataRoot());
     if (!folder.isDir() || !folder.isReadable() || !folder.isExecutable()) {
-        report.error = QStringLiteral("the data folder %1 cannot be read").arg(data.dataRoot());
+        report.error = QCoreApplication::translate("ClassReport", "the data folder %1 cannot be read").arg(data.dataRoot());
         return report;
     }
     // Taken so that no copy is halfway through a session's files while they
@@ -99,7 +100,7 @@ ClassReport ReadClassReport(const DataFolder& data)
         return report; // no pupil has played here yet
     const textfile::FileRead read = textfile::readFile(userFile, textfile::kUserFileLimits);
     if (!read.ok()) {
-        report.error = QStringLiteral("%1 cannot be read (%2)").arg(userFile, read.reason);
+        report.error = QCoreApplication::translate("ClassReport", "%1 cannot be read (%2)").arg(userFile, read.reason);
         return report;
     }
     for (const UserRecord& user : ParseUserFile(textfile::decode(read.bytes))) {
