@@ -489,30 +489,6 @@ Was du auf Stufe %1 gerechnet hast, wird nicht gespeichert, und die Uhr fängt w
     </message>
 </context>
 <context>
-    <name>zefro::ReportWindow</name>
-    <message>
-        <source>Sessions</source>
-        <extracomment>The five columns of each level in the class report.</extracomment>
-        <translation>Runden</translation>
-    </message>
-    <message>
-        <source>Best</source>
-        <translation>Beste</translation>
-    </message>
-    <message>
-        <source>Last</source>
-        <translation>Letzte</translation>
-    </message>
-    <message>
-        <source>Last 5</source>
-        <translation>Letzte 5</translation>
-    </message>
-    <message>
-        <source>Trend</source>
-        <translation>Verlauf</translation>
-    </message>
-</context>
-<context>
     <name>zefro::Startfrm</name>
     <message>
         <source>&amp;1 Problems with 1-digit numbers</source>
@@ -652,6 +628,27 @@ Was du auf Stufe %1 gerechnet hast, wird nicht gespeichert, und die Uhr fängt w
     <message>
         <source>Level %1</source>
         <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <extracomment>The five columns of each level in the class report.</extracomment>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letzte</translation>
+    </message>
+    <message>
+        <source>Last 5</source>
+        <translation>Letzte 5</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Verlauf</translation>
     </message>
 </context>
 </TS>

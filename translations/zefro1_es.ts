@@ -489,30 +489,6 @@ Lo que has hecho en el nivel %1 no se guardará y el reloj volverá a empezar.</
     </message>
 </context>
 <context>
-    <name>zefro::ReportWindow</name>
-    <message>
-        <source>Sessions</source>
-        <extracomment>The five columns of each level in the class report.</extracomment>
-        <translation>Partidas</translation>
-    </message>
-    <message>
-        <source>Best</source>
-        <translation>Mejor</translation>
-    </message>
-    <message>
-        <source>Last</source>
-        <translation>Última</translation>
-    </message>
-    <message>
-        <source>Last 5</source>
-        <translation>Últimas 5</translation>
-    </message>
-    <message>
-        <source>Trend</source>
-        <translation>Tendencia</translation>
-    </message>
-</context>
-<context>
     <name>zefro::Startfrm</name>
     <message>
         <source>&amp;1 Problems with 1-digit numbers</source>
@@ -652,6 +628,27 @@ Lo que has hecho en el nivel %1 no se guardará y el reloj volverá a empezar.</
     <message>
         <source>Level %1</source>
         <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <extracomment>The five columns of each level in the class report.</extracomment>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <source>Last 5</source>
+        <translation>Últimas 5</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Tendencia</translation>
     </message>
 </context>
 </TS>

@@ -489,30 +489,6 @@ Ce que tu as fait au niveau %1 ne sera pas enregistré, et l&apos;horloge repart
     </message>
 </context>
 <context>
-    <name>zefro::ReportWindow</name>
-    <message>
-        <source>Sessions</source>
-        <extracomment>The five columns of each level in the class report.</extracomment>
-        <translation>Parties</translation>
-    </message>
-    <message>
-        <source>Best</source>
-        <translation>Meilleur</translation>
-    </message>
-    <message>
-        <source>Last</source>
-        <translation>Dernière</translation>
-    </message>
-    <message>
-        <source>Last 5</source>
-        <translation>5 dernières</translation>
-    </message>
-    <message>
-        <source>Trend</source>
-        <translation>Tendance</translation>
-    </message>
-</context>
-<context>
     <name>zefro::Startfrm</name>
     <message>
         <source>&amp;1 Problems with 1-digit numbers</source>
@@ -652,6 +628,27 @@ Ce que tu as fait au niveau %1 ne sera pas enregistré, et l&apos;horloge repart
     <message>
         <source>Level %1</source>
         <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <extracomment>The five columns of each level in the class report.</extracomment>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Dernière</translation>
+    </message>
+    <message>
+        <source>Last 5</source>
+        <translation>5 dernières</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Tendance</translation>
     </message>
 </context>
 </TS>

@@ -489,30 +489,6 @@ Quello che hai fatto al livello %1 non sar√† salvato e l&apos;orologio ripartir√
     </message>
 </context>
 <context>
-    <name>zefro::ReportWindow</name>
-    <message>
-        <source>Sessions</source>
-        <extracomment>The five columns of each level in the class report.</extracomment>
-        <translation>Partite</translation>
-    </message>
-    <message>
-        <source>Best</source>
-        <translation>Migliore</translation>
-    </message>
-    <message>
-        <source>Last</source>
-        <translation>Ultima</translation>
-    </message>
-    <message>
-        <source>Last 5</source>
-        <translation>Ultime 5</translation>
-    </message>
-    <message>
-        <source>Trend</source>
-        <translation>Andamento</translation>
-    </message>
-</context>
-<context>
     <name>zefro::Startfrm</name>
     <message>
         <source>&amp;1 Problems with 1-digit numbers</source>
@@ -652,6 +628,27 @@ Quello che hai fatto al livello %1 non sar√† salvato e l&apos;orologio ripartir√
     <message>
         <source>Level %1</source>
         <translation>Livello %1</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <extracomment>The five columns of each level in the class report.</extracomment>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Migliore</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Ultima</translation>
+    </message>
+    <message>
+        <source>Last 5</source>
+        <translation>Ultime 5</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Andamento</translation>
     </message>
 </context>
 </TS>

@@ -489,30 +489,6 @@ O que você fez no nível %1 não será guardado e o relógio vai começar de no
     </message>
 </context>
 <context>
-    <name>zefro::ReportWindow</name>
-    <message>
-        <source>Sessions</source>
-        <extracomment>The five columns of each level in the class report.</extracomment>
-        <translation>Rodadas</translation>
-    </message>
-    <message>
-        <source>Best</source>
-        <translation>Melhor</translation>
-    </message>
-    <message>
-        <source>Last</source>
-        <translation>Última</translation>
-    </message>
-    <message>
-        <source>Last 5</source>
-        <translation>Últimas 5</translation>
-    </message>
-    <message>
-        <source>Trend</source>
-        <translation>Tendência</translation>
-    </message>
-</context>
-<context>
     <name>zefro::Startfrm</name>
     <message>
         <source>&amp;1 Problems with 1-digit numbers</source>
@@ -652,6 +628,27 @@ O que você fez no nível %1 não será guardado e o relógio vai começar de no
     <message>
         <source>Level %1</source>
         <translation>Nível %1</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <extracomment>The five columns of each level in the class report.</extracomment>
+        <translation>Rodadas</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <source>Last 5</source>
+        <translation>Últimas 5</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Tendência</translation>
     </message>
 </context>
 </TS>

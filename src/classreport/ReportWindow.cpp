@@ -79,9 +79,9 @@ public:
 
 //: The five columns of each level in the class report.
 const char* const kColumnTitles[kLevelColumns] = {
-    QT_TRANSLATE_NOOP("zefro::ReportWindow", "Sessions"), QT_TRANSLATE_NOOP("zefro::ReportWindow", "Best"),
-    QT_TRANSLATE_NOOP("zefro::ReportWindow", "Last"), QT_TRANSLATE_NOOP("zefro::ReportWindow", "Last 5"),
-    QT_TRANSLATE_NOOP("zefro::ReportWindow", "Trend")};
+    QT_TRANSLATE_NOOP("zefro::report::ReportWindow", "Sessions"), QT_TRANSLATE_NOOP("zefro::report::ReportWindow", "Best"),
+    QT_TRANSLATE_NOOP("zefro::report::ReportWindow", "Last"), QT_TRANSLATE_NOOP("zefro::report::ReportWindow", "Last 5"),
+    QT_TRANSLATE_NOOP("zefro::report::ReportWindow", "Trend")};
 
 } // namespace
 
@@ -430,7 +430,7 @@ int PrintReport(const ReportModel& model, QPagedPaintDevice& printer, const QStr
     nameW = std::min(nameW, page.width() * 0.3);
     double colW[kLevelColumns] = {};
     for (int c = 0; c < kLevelColumns; ++c) {
-        colW[c] = fm.horizontalAdvance(QLatin1String(kColumnTitles[c])) + 2 * pad;
+        colW[c] = fm.horizontalAdvance(ReportWindow::tr(kColumnTitles[c])) + 2 * pad;
         for (int r = 0; r < model.rowCount(); ++r)
             for (int level = 1; level <= 4; ++level)
                 if (c != Trend)
@@ -464,7 +464,7 @@ int PrintReport(const ReportModel& model, QPagedPaintDevice& printer, const QStr
                 p.drawText(QRectF(x + pad, y, groupW, rowH), Qt::AlignLeft | Qt::AlignVCenter, ReportWindow::tr("Level %1").arg(level));
                 double cx = x;
                 for (int c = 0; c < kLevelColumns; ++c) {
-                    p.drawText(QRectF(cx + pad, y + rowH, colW[c], rowH), Qt::AlignLeft | Qt::AlignVCenter, QLatin1String(kColumnTitles[c]));
+                    p.drawText(QRectF(cx + pad, y + rowH, colW[c], rowH), Qt::AlignLeft | Qt::AlignVCenter, ReportWindow::tr(kColumnTitles[c]));
                     cx += colW[c];
                 }
                 p.drawLine(QPointF(x, y), QPointF(x, y + 2 * rowH));

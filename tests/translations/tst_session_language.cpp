@@ -2,6 +2,7 @@
 // generated here): the windows, prompts and messages speak German, and the
 // data files written are byte for byte those of the same session in English.
 #include "LanguageSession.h"
+#include "classreport/ReportWindow.h"
 #include "platform/Language.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QProcess>
+#include <QTableView>
 #include <QTemporaryDir>
 
 using namespace zefro;
@@ -51,6 +53,24 @@ private slots:
         QMessageBox english;
         english.setStandardButtons(QMessageBox::Yes);
         QCOMPARE(english.button(QMessageBox::Yes)->text().remove('&'), QString("Yes"));
+    }
+
+    // The class report's headings, kept in a table of their own.
+    void theClassReportSpeaksGermanToo()
+    {
+        QVERIFY(InstallLanguage("de", {QStringLiteral(ZEFRO_TRANSLATIONS_DIR)}));
+        TempDataFolder data;
+        QVERIFY(QDir().mkpath(data.folder.dataRoot()));  // an empty folder: no message
+        report::ReportWindow window(data.folder, QStringLiteral("ZEFRO #1"));
+        auto* table = window.findChild<QTableView*>(QStringLiteral("table"));
+        QVERIFY(table);
+        QStringList headings;
+        for (int section = 0; section <= 5; ++section)
+            headings << table->model()->headerData(section, Qt::Horizontal).toString();
+        QCOMPARE(headings, (QStringList{"Kind", "Stufe 1\nRunden", "Stufe 1\nBeste", "Stufe 1\nLetzte",
+                                        "Stufe 1\nLetzte 5", "Stufe 1\nVerlauf"}));
+        QCOMPARE(window.windowTitle(), QString("ZEFRO #1 – Klassenübersicht"));
+        InstallLanguage({});
     }
 
     void aSessionSpeaksGermanAndWritesTheEnglishFiles()
