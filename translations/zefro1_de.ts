@@ -79,10 +79,6 @@
         <translation>kein Dateiname</translation>
     </message>
     <message>
-        <source>the disk may be full</source>
-        <translation>die Festplatte ist vielleicht voll</translation>
-    </message>
-    <message>
         <source>a line of it is longer than %1 bytes</source>
         <translation>eine Zeile ist länger als %1 Byte</translation>
     </message>
@@ -102,6 +98,66 @@
     <message>
         <source>it is larger than %1 MB</source>
         <translation>sie ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the data folder is a symbolic link, which the program does not follow</source>
+        <translation>„%1“ im Datenordner ist eine symbolische Verknüpfung, der das Programm nicht folgt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the data folder is a folder, not a file</source>
+        <translation>„%1“ im Datenordner ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the data folder is not an ordinary file</source>
+        <translation>„%1“ im Datenordner ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the data folder is on a read-only disk</source>
+        <translation>der Datenordner liegt auf einem schreibgeschützten Datenträger</translation>
+    </message>
+    <message>
+        <source>this account may not write in the data folder</source>
+        <translation>dieses Konto darf nicht in den Datenordner schreiben</translation>
+    </message>
+    <message>
+        <source>this account may not read it</source>
+        <translation>dieses Konto darf sie nicht lesen</translation>
+    </message>
+    <message>
+        <source>the disk failed while writing</source>
+        <translation>der Datenträger versagte beim Schreiben</translation>
+    </message>
+    <message>
+        <source>the disk failed while reading</source>
+        <translation>der Datenträger versagte beim Lesen</translation>
+    </message>
+    <message>
+        <source>the file name is too long for the disk</source>
+        <translation>der Dateiname ist zu lang für den Datenträger</translation>
+    </message>
+    <message>
+        <source>the data folder is missing</source>
+        <translation>der Datenordner fehlt</translation>
+    </message>
+    <message>
+        <source>the system is short of resources</source>
+        <translation>dem System fehlen Ressourcen</translation>
+    </message>
+    <message>
+        <source>the system reported error number %1</source>
+        <translation>das System meldete Fehler Nummer %1</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept the data folder busy</source>
+        <translation>ein anderes Exemplar des Programms hielt den Datenordner besetzt</translation>
+    </message>
+    <message>
+        <source>The help file zef1.HLP was left alone (%1).</source>
+        <translation>Die Hilfedatei zef1.HLP wurde nicht angerührt (%1).</translation>
     </message>
 </context>
 <context>
@@ -193,10 +249,6 @@
 <context>
     <name>Users</name>
     <message>
-        <source>the data folder could not be locked</source>
-        <translation>der Datenordner konnte nicht gesperrt werden</translation>
-    </message>
-    <message>
         <source> Are you a new user? If so, please enter your full name.</source>
         <translation> Bist du neu hier? Dann gib bitte deinen ganzen Namen ein.</translation>
     </message>
@@ -255,6 +307,10 @@
     <message>
         <source>A name cannot be longer than %1 characters. Please enter the name again.</source>
         <translation>Ein Name darf nicht länger als %1 Zeichen sein. Bitte gib den Namen noch einmal ein.</translation>
+    </message>
+    <message>
+        <source>The session of &quot;%1&quot; could not be saved yet (%2). It is kept and will be saved later.</source>
+        <translation>Die Runde von „%1“ konnte noch nicht gespeichert werden (%2). Sie wird aufgehoben und später gespeichert.</translation>
     </message>
 </context>
 <context>

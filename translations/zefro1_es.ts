@@ -79,10 +79,6 @@
         <translation>sin nombre de archivo</translation>
     </message>
     <message>
-        <source>the disk may be full</source>
-        <translation>puede que el disco esté lleno</translation>
-    </message>
-    <message>
         <source>a line of it is longer than %1 bytes</source>
         <translation>una de sus líneas tiene más de %1 bytes</translation>
     </message>
@@ -102,6 +98,66 @@
     <message>
         <source>it is larger than %1 MB</source>
         <translation>ocupa más de %1 MB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the data folder is a symbolic link, which the program does not follow</source>
+        <translation>«%1» en la carpeta de datos es un enlace simbólico, que el programa no sigue</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the data folder is a folder, not a file</source>
+        <translation>«%1» en la carpeta de datos es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the data folder is not an ordinary file</source>
+        <translation>«%1» en la carpeta de datos no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the data folder is on a read-only disk</source>
+        <translation>la carpeta de datos está en un disco de solo lectura</translation>
+    </message>
+    <message>
+        <source>this account may not write in the data folder</source>
+        <translation>esta cuenta no tiene permiso para escribir en la carpeta de datos</translation>
+    </message>
+    <message>
+        <source>this account may not read it</source>
+        <translation>esta cuenta no tiene permiso para leerlo</translation>
+    </message>
+    <message>
+        <source>the disk failed while writing</source>
+        <translation>el disco ha fallado al escribir</translation>
+    </message>
+    <message>
+        <source>the disk failed while reading</source>
+        <translation>el disco ha fallado al leer</translation>
+    </message>
+    <message>
+        <source>the file name is too long for the disk</source>
+        <translation>el nombre del archivo es demasiado largo para el disco</translation>
+    </message>
+    <message>
+        <source>the data folder is missing</source>
+        <translation>falta la carpeta de datos</translation>
+    </message>
+    <message>
+        <source>the system is short of resources</source>
+        <translation>al sistema le faltan recursos</translation>
+    </message>
+    <message>
+        <source>the system reported error number %1</source>
+        <translation>el sistema ha indicado el error número %1</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept the data folder busy</source>
+        <translation>otra copia del programa tenía ocupada la carpeta de datos</translation>
+    </message>
+    <message>
+        <source>The help file zef1.HLP was left alone (%1).</source>
+        <translation>No se ha tocado el archivo de ayuda zef1.HLP (%1).</translation>
     </message>
 </context>
 <context>
@@ -193,10 +249,6 @@
 <context>
     <name>Users</name>
     <message>
-        <source>the data folder could not be locked</source>
-        <translation>no se ha podido bloquear la carpeta de datos</translation>
-    </message>
-    <message>
         <source> Are you a new user? If so, please enter your full name.</source>
         <translation> ¿Eres nuevo? Entonces escribe tu nombre completo.</translation>
     </message>
@@ -255,6 +307,10 @@
     <message>
         <source>A name cannot be longer than %1 characters. Please enter the name again.</source>
         <translation>Un nombre no puede tener más de %1 caracteres. Escribe el nombre otra vez.</translation>
+    </message>
+    <message>
+        <source>The session of &quot;%1&quot; could not be saved yet (%2). It is kept and will be saved later.</source>
+        <translation>La partida de «%1» todavía no se ha podido guardar (%2). Se guarda aparte y se guardará más tarde.</translation>
     </message>
 </context>
 <context>

@@ -79,10 +79,6 @@
         <translation>pas de nom de fichier</translation>
     </message>
     <message>
-        <source>the disk may be full</source>
-        <translation>le disque est peut-être plein</translation>
-    </message>
-    <message>
         <source>a line of it is longer than %1 bytes</source>
         <translation>une de ses lignes dépasse %1 octets</translation>
     </message>
@@ -102,6 +98,66 @@
     <message>
         <source>it is larger than %1 MB</source>
         <translation>il fait plus de %1 Mo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the data folder is a symbolic link, which the program does not follow</source>
+        <translation>« %1 » dans le dossier des données est un lien symbolique, que le programme ne suit pas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the data folder is a folder, not a file</source>
+        <translation>« %1 » dans le dossier des données est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the data folder is not an ordinary file</source>
+        <translation>« %1 » dans le dossier des données n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the data folder is on a read-only disk</source>
+        <translation>le dossier des données est sur un disque en lecture seule</translation>
+    </message>
+    <message>
+        <source>this account may not write in the data folder</source>
+        <translation>ce compte n&apos;a pas le droit d&apos;écrire dans le dossier des données</translation>
+    </message>
+    <message>
+        <source>this account may not read it</source>
+        <translation>ce compte n&apos;a pas le droit de le lire</translation>
+    </message>
+    <message>
+        <source>the disk failed while writing</source>
+        <translation>le disque a échoué pendant l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>the disk failed while reading</source>
+        <translation>le disque a échoué pendant la lecture</translation>
+    </message>
+    <message>
+        <source>the file name is too long for the disk</source>
+        <translation>le nom du fichier est trop long pour le disque</translation>
+    </message>
+    <message>
+        <source>the data folder is missing</source>
+        <translation>le dossier des données n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the system is short of resources</source>
+        <translation>le système manque de ressources</translation>
+    </message>
+    <message>
+        <source>the system reported error number %1</source>
+        <translation>le système a signalé l&apos;erreur numéro %1</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept the data folder busy</source>
+        <translation>une autre copie du programme occupait le dossier des données</translation>
+    </message>
+    <message>
+        <source>The help file zef1.HLP was left alone (%1).</source>
+        <translation>Le fichier d&apos;aide zef1.HLP n&apos;a pas été touché (%1).</translation>
     </message>
 </context>
 <context>
@@ -193,10 +249,6 @@
 <context>
     <name>Users</name>
     <message>
-        <source>the data folder could not be locked</source>
-        <translation>le dossier des données n&apos;a pas pu être verrouillé</translation>
-    </message>
-    <message>
         <source> Are you a new user? If so, please enter your full name.</source>
         <translation> Tu es nouveau ? Alors écris ton prénom et ton nom.</translation>
     </message>
@@ -255,6 +307,10 @@
     <message>
         <source>A name cannot be longer than %1 characters. Please enter the name again.</source>
         <translation>Un nom ne peut pas avoir plus de %1 caractères. Écris le nom encore une fois.</translation>
+    </message>
+    <message>
+        <source>The session of &quot;%1&quot; could not be saved yet (%2). It is kept and will be saved later.</source>
+        <translation>La partie de « %1 » n&apos;a pas encore pu être enregistrée (%2). Elle est gardée et sera enregistrée plus tard.</translation>
     </message>
 </context>
 <context>

@@ -79,10 +79,6 @@
         <translation>nessun nome di file</translation>
     </message>
     <message>
-        <source>the disk may be full</source>
-        <translation>forse il disco è pieno</translation>
-    </message>
-    <message>
         <source>a line of it is longer than %1 bytes</source>
         <translation>una sua riga è più lunga di %1 byte</translation>
     </message>
@@ -102,6 +98,66 @@
     <message>
         <source>it is larger than %1 MB</source>
         <translation>è più grande di %1 MB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the data folder is a symbolic link, which the program does not follow</source>
+        <translation>«%1» nella cartella dei dati è un collegamento simbolico, che il programma non segue</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the data folder is a folder, not a file</source>
+        <translation>«%1» nella cartella dei dati è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the data folder is not an ordinary file</source>
+        <translation>«%1» nella cartella dei dati non è un file normale</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the data folder is on a read-only disk</source>
+        <translation>la cartella dei dati è su un disco di sola lettura</translation>
+    </message>
+    <message>
+        <source>this account may not write in the data folder</source>
+        <translation>questo account non può scrivere nella cartella dei dati</translation>
+    </message>
+    <message>
+        <source>this account may not read it</source>
+        <translation>questo account non può leggerlo</translation>
+    </message>
+    <message>
+        <source>the disk failed while writing</source>
+        <translation>il disco non ha funzionato durante la scrittura</translation>
+    </message>
+    <message>
+        <source>the disk failed while reading</source>
+        <translation>il disco non ha funzionato durante la lettura</translation>
+    </message>
+    <message>
+        <source>the file name is too long for the disk</source>
+        <translation>il nome del file è troppo lungo per il disco</translation>
+    </message>
+    <message>
+        <source>the data folder is missing</source>
+        <translation>manca la cartella dei dati</translation>
+    </message>
+    <message>
+        <source>the system is short of resources</source>
+        <translation>il sistema ha poche risorse</translation>
+    </message>
+    <message>
+        <source>the system reported error number %1</source>
+        <translation>il sistema ha segnalato l&apos;errore numero %1</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept the data folder busy</source>
+        <translation>un&apos;altra copia del programma teneva occupata la cartella dei dati</translation>
+    </message>
+    <message>
+        <source>The help file zef1.HLP was left alone (%1).</source>
+        <translation>Il file della guida zef1.HLP non è stato toccato (%1).</translation>
     </message>
 </context>
 <context>
@@ -193,10 +249,6 @@
 <context>
     <name>Users</name>
     <message>
-        <source>the data folder could not be locked</source>
-        <translation>non è stato possibile bloccare la cartella dei dati</translation>
-    </message>
-    <message>
         <source> Are you a new user? If so, please enter your full name.</source>
         <translation> Sei nuovo? Allora scrivi il tuo nome e cognome.</translation>
     </message>
@@ -255,6 +307,10 @@
     <message>
         <source>A name cannot be longer than %1 characters. Please enter the name again.</source>
         <translation>Un nome non può avere più di %1 caratteri. Scrivi di nuovo il nome.</translation>
+    </message>
+    <message>
+        <source>The session of &quot;%1&quot; could not be saved yet (%2). It is kept and will be saved later.</source>
+        <translation>Non è stato ancora possibile salvare la partita di «%1» (%2). Viene tenuta da parte e sarà salvata più tardi.</translation>
     </message>
 </context>
 <context>

@@ -79,10 +79,6 @@
         <translation>sem nome de arquivo</translation>
     </message>
     <message>
-        <source>the disk may be full</source>
-        <translation>o disco pode estar cheio</translation>
-    </message>
-    <message>
         <source>a line of it is longer than %1 bytes</source>
         <translation>uma das linhas tem mais de %1 bytes</translation>
     </message>
@@ -102,6 +98,66 @@
     <message>
         <source>it is larger than %1 MB</source>
         <translation>ele tem mais de %1 MB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the data folder is a symbolic link, which the program does not follow</source>
+        <translation>“%1” na pasta de dados é um link simbólico, que o programa não segue</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the data folder is a folder, not a file</source>
+        <translation>“%1” na pasta de dados é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the data folder is not an ordinary file</source>
+        <translation>“%1” na pasta de dados não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the data folder is on a read-only disk</source>
+        <translation>a pasta de dados está em um disco somente leitura</translation>
+    </message>
+    <message>
+        <source>this account may not write in the data folder</source>
+        <translation>esta conta não tem permissão para gravar na pasta de dados</translation>
+    </message>
+    <message>
+        <source>this account may not read it</source>
+        <translation>esta conta não tem permissão para lê-lo</translation>
+    </message>
+    <message>
+        <source>the disk failed while writing</source>
+        <translation>o disco falhou durante a gravação</translation>
+    </message>
+    <message>
+        <source>the disk failed while reading</source>
+        <translation>o disco falhou durante a leitura</translation>
+    </message>
+    <message>
+        <source>the file name is too long for the disk</source>
+        <translation>o nome do arquivo é longo demais para o disco</translation>
+    </message>
+    <message>
+        <source>the data folder is missing</source>
+        <translation>a pasta de dados não existe</translation>
+    </message>
+    <message>
+        <source>the system is short of resources</source>
+        <translation>o sistema está sem recursos</translation>
+    </message>
+    <message>
+        <source>the system reported error number %1</source>
+        <translation>o sistema informou o erro número %1</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept the data folder busy</source>
+        <translation>outra cópia do programa estava ocupando a pasta de dados</translation>
+    </message>
+    <message>
+        <source>The help file zef1.HLP was left alone (%1).</source>
+        <translation>O arquivo de ajuda zef1.HLP não foi mexido (%1).</translation>
     </message>
 </context>
 <context>
@@ -193,10 +249,6 @@
 <context>
     <name>Users</name>
     <message>
-        <source>the data folder could not be locked</source>
-        <translation>não foi possível bloquear a pasta de dados</translation>
-    </message>
-    <message>
         <source> Are you a new user? If so, please enter your full name.</source>
         <translation> Você é novo aqui? Então digite seu nome completo.</translation>
     </message>
@@ -255,6 +307,10 @@
     <message>
         <source>A name cannot be longer than %1 characters. Please enter the name again.</source>
         <translation>Um nome não pode ter mais de %1 caracteres. Digite o nome de novo.</translation>
+    </message>
+    <message>
+        <source>The session of &quot;%1&quot; could not be saved yet (%2). It is kept and will be saved later.</source>
+        <translation>A rodada de “%1” ainda não pôde ser salva (%2). Ela fica guardada e será salva mais tarde.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "platform/DataFolder.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -41,10 +42,10 @@ QString refusalOf(mode_t mode, const QString& path)
     if (S_ISREG(mode))
         return {};
     if (S_ISLNK(mode))
-        return QStringLiteral("\"%1\" in the data folder is a symbolic link, which the program does not follow").arg(name);
+        return QCoreApplication::translate("Files", "\"%1\" in the data folder is a symbolic link, which the program does not follow").arg(name);
     if (S_ISDIR(mode))
-        return QStringLiteral("\"%1\" in the data folder is a folder, not a file").arg(name);
-    return QStringLiteral("\"%1\" in the data folder is not an ordinary file").arg(name);
+        return QCoreApplication::translate("Files", "\"%1\" in the data folder is a folder, not a file").arg(name);
+    return QCoreApplication::translate("Files", "\"%1\" in the data folder is not an ordinary file").arg(name);
 }
 
 // Closes the descriptor when it goes.
@@ -68,30 +69,30 @@ QString plainReason(int error, bool writing)
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("Files", "the disk is full");
     case EROFS:
-        return QStringLiteral("the data folder is on a read-only disk");
+        return QCoreApplication::translate("Files", "the data folder is on a read-only disk");
     case EACCES:
     case EPERM:
-        return writing ? QStringLiteral("this account may not write in the data folder")
-                       : QStringLiteral("this account may not read it");
+        return writing ? QCoreApplication::translate("Files", "this account may not write in the data folder")
+                       : QCoreApplication::translate("Files", "this account may not read it");
     case EIO:
-        return writing ? QStringLiteral("the disk failed while writing") : QStringLiteral("the disk failed while reading");
+        return writing ? QCoreApplication::translate("Files", "the disk failed while writing") : QCoreApplication::translate("Files", "the disk failed while reading");
     case ENAMETOOLONG:
-        return QStringLiteral("the file name is too long for the disk");
+        return QCoreApplication::translate("Files", "the file name is too long for the disk");
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("the data folder is missing");
+        return QCoreApplication::translate("Files", "the data folder is missing");
     case EMFILE:
     case ENFILE:
     case ENOMEM:
-        return QStringLiteral("the system is short of resources");
+        return QCoreApplication::translate("Files", "the system is short of resources");
     default:
         break;
     }
     const QString text = QString::fromLocal8Bit(std::strerror(error));
     if (text.isEmpty() || text.startsWith(QLatin1String("Unknown error")))
-        return QStringLiteral("the system reported error number %1").arg(error);
+        return QCoreApplication::translate("Files", "the system reported error number %1").arg(error);
     return text.left(1).toLower() + text.mid(1);
 }
 
@@ -129,9 +130,9 @@ static QString linesBeyond(QByteArrayView bytes, const SizeLimits& limits)
         ++lines;
     });
     if (longest > limits.lineBytes)
-        return QStringLiteral("a line of it is longer than %1 bytes").arg(limits.lineBytes);
+        return QCoreApplication::translate("Files", "a line of it is longer than %1 bytes").arg(limits.lineBytes);
     if (limits.lines > 0 && lines > limits.lines)
-        return QStringLiteral("it has more than %1 lines").arg(limits.lines);
+        return QCoreApplication::translate("Files", "it has more than %1 lines").arg(limits.lines);
     return {};
 }
 
@@ -140,7 +141,7 @@ FileRead readFile(const QString& path, const SizeLimits& limits)
     FileRead r;
     if (path.isEmpty()) {
         r.status = FileRead::Status::Failed;
-        r.reason = QStringLiteral("no data folder");
+        r.reason = QCoreApplication::translate("Files", "no data folder");
         return r;
     }
     // No link followed, and no wait on a FIFO for a writer that never comes.
@@ -183,10 +184,11 @@ FileRead readFile(const QString& path, const SizeLimits& limits)
     auto tooLarge = [&](const QString& why) {
         r.status = FileRead::Status::TooLarge;
         r.bytes.clear();
-        r.reason = why + QStringLiteral(", more than any file of this program holds");
+        //: %1: why the file is too large, e.g. "it is larger than 4 MB".
+        r.reason = QCoreApplication::translate("Files", "%1, more than any file of this program holds").arg(why);
         return r;
     };
-    const QString overLimit = QStringLiteral("it is larger than %1 MB").arg(limits.fileBytes / (1024 * 1024));
+    const QString overLimit = QCoreApplication::translate("Files", "it is larger than %1 MB").arg(limits.fileBytes / (1024 * 1024));
     // The size first, so that a huge file costs no read; then at most one
     // byte past the limit, in case the size said less than the file holds.
     if (st.st_size > limits.fileBytes)
@@ -297,7 +299,7 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
     };
     const qsizetype slash = path.lastIndexOf('/');
     if (path.isEmpty() || slash < 0 || slash == path.size() - 1) {
-        why = QStringLiteral("no file name");
+        why = QCoreApplication::translate("Files", "no file name");
         stays = true;
         return failed();
     }
@@ -426,7 +428,7 @@ DataLock::DataLock(const DataFolder& folder)
     const QString lockPath = folder.dataFile(QString::fromLatin1(kLockFileName));
     const QByteArray path = QFile::encodeName(lockPath);
     if (path.isEmpty()) {
-        reason_ = QStringLiteral("no data folder");
+        reason_ = QCoreApplication::translate("Files", "no data folder");
         return;
     }
     // Never created or opened through a link; a lock file that may only be
@@ -457,7 +459,7 @@ DataLock::DataLock(const DataFolder& folder)
             const int failed = errno;
             ::close(fd);
             busy_ = failed == EWOULDBLOCK || failed == EINTR;
-            reason_ = busy_ ? QStringLiteral("another copy of the program kept the data folder busy")
+            reason_ = busy_ ? QCoreApplication::translate("Files", "another copy of the program kept the data folder busy")
                             : textfile::plainReason(failed, true);
             if (waiting)
                 folder.lockWait()(true);

@@ -316,7 +316,7 @@ SessionSave SaveSession(const HistoryContext& cx, const std::optional<SessionOut
         if (KeepResult(pf.data, keep)) {
             out.kept = true;
             // One box for the session, however many files wait.
-            later = QString::fromUtf8(usertext::kSessionKept).arg(name, why);
+            later = usertext::text(usertext::kSessionKept).arg(name, why);
         } else {
             told << kept;
         }
