@@ -3,12 +3,15 @@
 // lrelease then reports every text finished. Each translation keeps its
 // source's place markers, access key and line breaks.
 #include <QDir>
+#include <QDirIterator>
+#include <QSet>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace {
 
@@ -132,6 +135,43 @@ private slots:
         QCOMPARE(m.captured(3), QStringLiteral("0"));
         QCOMPARE(m.captured(1).toInt(), int(messages.size()));
         QVERIFY2(!released.contains(QStringLiteral("untranslated")), qPrintable(released));
+    }
+
+    // A context named after a class ("zefro::Form1") is one that class's
+    // tr() looks in; a context written out by hand for a constant must name
+    // the class exactly, or its texts are never found.
+    void classContextsNameClasses()
+    {
+        QStringList sources;
+        QDirIterator it(QStringLiteral(ZEFRO_SOURCE_DIR), {QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (f.open(QIODevice::ReadOnly))
+                sources << QString::fromUtf8(f.readAll());
+        }
+        QStringList unknown;
+        QSet<QString> contexts;
+        for (const Message& m : readTs(QStringLiteral(ZEFRO_TS_DIR "/zefro1_de.ts")))
+            contexts.insert(m.context);
+        for (const QString& context : contexts) {
+            if (!context.contains(QStringLiteral("::")))
+                continue;
+            const QString space = context.section(QStringLiteral("::"), 0, -2);
+            const QRegularExpression cls(QStringLiteral("\\bclass %1\\b[^;]*\\{").arg(context.section(QStringLiteral("::"), -1)));
+            // In "namespace a::b {" or in "namespace a {" ... "namespace b {".
+            const QStringList parts = space.split(QStringLiteral("::"));
+            const bool declared = std::any_of(sources.begin(), sources.end(), [&](const QString& text) {
+                const bool inSpace = text.contains(QStringLiteral("namespace %1 {").arg(space)) ||
+                                     std::all_of(parts.begin(), parts.end(), [&](const QString& part) {
+                                         return text.contains(QStringLiteral("namespace %1 {").arg(part));
+                                     });
+                return inSpace && text.contains(cls);
+            });
+            if (!declared)
+                unknown << context;
+        }
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1Char(' '))));
     }
 };
 
