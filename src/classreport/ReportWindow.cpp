@@ -79,8 +79,10 @@ public:
 
 //: The five columns of each level in the class report.
 const char* const kColumnTitles[kLevelColumns] = {
-    QT_TRANSLATE_NOOP("zefro::report::ReportWindow", "Sessions"), QT_TRANSLATE_NOOP("zefro::report::ReportWindow", "Best"),
-    QT_TRANSLATE_NOOP("zefro::report::ReportWindow", "Last"), QT_TRANSLATE_NOOP("zefro::report::ReportWindow", "Last 5"),
+    QT_TRANSLATE_NOOP("zefro::report::ReportWindow", "Sessions"),
+    QT_TRANSLATE_NOOP("zefro::report::ReportWindow", "Best"),
+    QT_TRANSLATE_NOOP("zefro::report::ReportWindow", "Last"),
+    QT_TRANSLATE_NOOP("zefro::report::ReportWindow", "Last 5"),
     QT_TRANSLATE_NOOP("zefro::report::ReportWindow", "Trend")};
 
 } // namespace
@@ -461,10 +463,12 @@ int PrintReport(const ReportModel& model, QPagedPaintDevice& printer, const QStr
             p.drawText(QRectF(pad, y, nameW, 2 * rowH), Qt::AlignLeft | Qt::AlignBottom, ReportWindow::tr("Pupil"));
             double x = nameW;
             for (int level = firstLevel; level <= lastLevel; ++level) {
-                p.drawText(QRectF(x + pad, y, groupW, rowH), Qt::AlignLeft | Qt::AlignVCenter, ReportWindow::tr("Level %1").arg(level));
+                p.drawText(QRectF(x + pad, y, groupW, rowH), Qt::AlignLeft | Qt::AlignVCenter,
+                           ReportWindow::tr("Level %1").arg(level));
                 double cx = x;
                 for (int c = 0; c < kLevelColumns; ++c) {
-                    p.drawText(QRectF(cx + pad, y + rowH, colW[c], rowH), Qt::AlignLeft | Qt::AlignVCenter, ReportWindow::tr(kColumnTitles[c]));
+                    p.drawText(QRectF(cx + pad, y + rowH, colW[c], rowH), Qt::AlignLeft | Qt::AlignVCenter,
+                               ReportWindow::tr(kColumnTitles[c]));
                     cx += colW[c];
                 }
                 p.drawLine(QPointF(x, y), QPointF(x, y + 2 * rowH));

@@ -19,12 +19,15 @@ Form3::Form3(FormHost& program, QWidget* parent)
         return new SSPanel(c, QString::fromLatin1(name), tr(caption), r, f, text, back);
     };
     // Created bottom-most first.
-    Panel3D1 = panel("Panel3D1", QT_TR_NOOP("NEXT"), twipRect(7440, 5520, 1815, 855), designFont(ms, 24, true), red, cyan);
-    Panel3D3 = panel("Panel3D3", QT_TR_NOOP("PRINT"), twipRect(360, 5520, 1815, 855), designFont(ms, 24, true), red, cyan);
+    Panel3D1 = panel("Panel3D1", QT_TR_NOOP("NEXT"), twipRect(7440, 5520, 1815, 855), designFont(ms, 24, true), red,
+                     cyan);
+    Panel3D3 = panel("Panel3D3", QT_TR_NOOP("PRINT"), twipRect(360, 5520, 1815, 855), designFont(ms, 24, true), red,
+                     cyan);
     Panel3D2 = panel("Panel3D2", "A", twipRect(3840, 4920, 1935, 1815), designFont(tnr, 78.75, true), red, green);
     Panel3D9 = panel("Panel3D9", QT_TR_NOOP("YOU MADE 00.00%, YOUR GRADE IS :"), twipRect(600, 4080, 8415, 735),
                      designFont(tnr, 19.5), red, green);
-    Panel3D7 = panel("Panel3D7", QT_TR_NOOP("YOUR NAME WILL BE HERE"), twipRect(1200, 3120, 6975, 855), designFont(ms, 24),
+    Panel3D7 = panel("Panel3D7", QT_TR_NOOP("YOUR NAME WILL BE HERE"), twipRect(1200, 3120, 6975, 855),
+                     designFont(ms, 24),
                      QColor(0x80, 0x80, 0x80), paper);
     Panel3D6 = panel("Panel3D6", "P6", twipRect(1440, 2400, 6615, 645), designFont(ms, 18), red, paper);
     Panel3D8 = panel("Panel3D8", "P8", twipRect(1680, 1680, 6135, 615), designFont(ms, 18), red, paper);

@@ -42,7 +42,9 @@ QString refusalOf(mode_t mode, const QString& path)
     if (S_ISREG(mode))
         return {};
     if (S_ISLNK(mode))
-        return QCoreApplication::translate("Files", "\"%1\" in the data folder is a symbolic link, which the program does not follow").arg(name);
+        return QCoreApplication::translate(
+                   "Files", "\"%1\" in the data folder is a symbolic link, which the program does not follow")
+            .arg(name);
     if (S_ISDIR(mode))
         return QCoreApplication::translate("Files", "\"%1\" in the data folder is a folder, not a file").arg(name);
     return QCoreApplication::translate("Files", "\"%1\" in the data folder is not an ordinary file").arg(name);
@@ -77,7 +79,8 @@ QString plainReason(int error, bool writing)
         return writing ? QCoreApplication::translate("Files", "this account may not write in the data folder")
                        : QCoreApplication::translate("Files", "this account may not read it");
     case EIO:
-        return writing ? QCoreApplication::translate("Files", "the disk failed while writing") : QCoreApplication::translate("Files", "the disk failed while reading");
+        return writing ? QCoreApplication::translate("Files", "the disk failed while writing")
+                       : QCoreApplication::translate("Files", "the disk failed while reading");
     case ENAMETOOLONG:
         return QCoreApplication::translate("Files", "the file name is too long for the disk");
     case ENOENT:
@@ -188,7 +191,8 @@ FileRead readFile(const QString& path, const SizeLimits& limits)
         r.reason = QCoreApplication::translate("Files", "%1, more than any file of this program holds").arg(why);
         return r;
     };
-    const QString overLimit = QCoreApplication::translate("Files", "it is larger than %1 MB").arg(limits.fileBytes / (1024 * 1024));
+    const QString overLimit =
+        QCoreApplication::translate("Files", "it is larger than %1 MB").arg(limits.fileBytes / (1024 * 1024));
     // The size first, so that a huge file costs no read; then at most one
     // byte past the limit, in case the size said less than the file holds.
     if (st.st_size > limits.fileBytes)

@@ -89,7 +89,8 @@ ClassReport ReadClassReport(const DataFolder& data)
     ClassReport report;
     const QFileInfo folder(data.dataRoot());
     if (!folder.isDir() || !folder.isReadable() || !folder.isExecutable()) {
-        report.error = QCoreApplication::translate("ClassReport", "the data folder %1 cannot be read").arg(data.dataRoot());
+        report.error =
+            QCoreApplication::translate("ClassReport", "the data folder %1 cannot be read").arg(data.dataRoot());
         return report;
     }
     // Taken so that no copy is halfway through a session's files while they

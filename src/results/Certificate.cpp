@@ -37,7 +37,8 @@ CertificateTexts LoadCertificateTexts(Session& session, PendingResult& pending, 
     t.nameLine = currentUserName;
 
     pending.resultSeconds = static_cast<float>(ElapsedDayFraction(session.startTime, clock.timeOfDay()));
-    t.timeLine = QCoreApplication::translate("Certificate", "TOTAL TIME ELAPSED : %1").arg(num::hms(pending.resultSeconds));
+    t.timeLine =
+        QCoreApplication::translate("Certificate", "TOTAL TIME ELAPSED : %1").arg(num::hms(pending.resultSeconds));
 
     t.countLine = QCoreApplication::translate("Certificate", "TOTAL NUMBER OF QUESTION : %1")
                       .arg(num::general(session.questionCount));

@@ -317,7 +317,8 @@ void TellTopThreeFailure(const Platform& platform, const QString& titleText, int
     if (!platform.data.firstNotice(kUnreadableNotice, TopThreeFileName(level)))
         return;
     const QString text =
-        QCoreApplication::translate("TopThree", "The top three of level %1 could not be read (%2). It was left as it was.");
+        QCoreApplication::translate("TopThree", "The top three of level %1 could not be read (%2). "
+                                                "It was left as it was.");
     platform.prompter.message(text.arg(QString::number(level), error), titleText, Buttons::Ok, Icon::Exclamation);
 }
 

@@ -79,7 +79,8 @@ void Program::PrintGraph(Form4& form)
     if (!form.Graph1->choosePrinter())
         return;
     if (!form.Graph1->setDrawMode(Graph::Print))
-        platform_.prompter.message(QCoreApplication::translate("Certificate", kPrintFailedText), text_.titleText, Buttons::Ok, Icon::None);
+        platform_.prompter.message(QCoreApplication::translate("Certificate", kPrintFailedText), text_.titleText,
+                                   Buttons::Ok, Icon::None);
 }
 
 } // namespace zefro

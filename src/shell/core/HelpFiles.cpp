@@ -97,7 +97,8 @@ HelpFileState EnsureHelpFile(const DataFolder& data, QString* error)
 
 void TellHelpFileRefused(const Platform& platform, const QString& title, const QString& why)
 {
-    platform.prompter.message(QCoreApplication::translate("Files", "The help file zef1.HLP was left alone (%1).").arg(why), title,
+    platform.prompter.message(QCoreApplication::translate("Files", "The help file zef1.HLP was left alone (%1).").arg(why),
+                              title,
                               Buttons::Ok, Icon::Exclamation);
 }
 

@@ -27,7 +27,8 @@ void PlayMediaFile(MediaPlayer& player, const QString& localPath)
 
 void AskSound(Session& session, Prompter& prompter, const QString& title)
 {
-    const Answer a = prompter.message(QCoreApplication::translate("Sound", kAskSoundText), title, Buttons::YesNo, Icon::None);
+    const Answer a =
+        prompter.message(QCoreApplication::translate("Sound", kAskSoundText), title, Buttons::YesNo, Icon::None);
     session.soundOn = a == Answer::Yes ? 1 : 0;
 }
 
