@@ -380,26 +380,12 @@ void ReportWindow::tell(const QString& text)
 
 void DrawHistoryGraph(GraphWidget& graph, const QString& name, int level, const HistoryContents& c)
 {
-    graph.setNumSets(2);
-    graph.setAutoInc(1);
-    graph.setGraphType(Graph::kLineGraph);
-    graph.setNumPoints(kHistoryLimit);
+    BeginProgressGraph(graph);
     const std::size_t drop = c.sessions.size() > std::size_t(kHistoryLimit) ? c.sessions.size() - kHistoryLimit : 0;
     const std::vector<HistoryRecord> kept(c.sessions.begin() + static_cast<std::ptrdiff_t>(drop), c.sessions.end());
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        const int n = static_cast<int>(i + 1);
-        graph.setThisSet(1);
-        graph.setThisPoint(n);
-        graph.setGraphData(kept[i].percent);
-        graph.setThisSet(2);
-        graph.setThisPoint(n);
-        graph.setGraphData(kept[i].seconds);
-    }
-    HistoryRecord best = c.best.value_or(HistoryRecord{});
-    if (!c.best)
-        for (const HistoryRecord& r : kept)
-            if (r.percent > best.percent || (r.percent == best.percent && r.seconds < best.seconds))
-                best = r;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        PlotSession(graph, static_cast<int>(i + 1), kept[i].percent, kept[i].seconds);
+    const HistoryRecord best = c.best ? *c.best : kept.empty() ? HistoryRecord{} : BestSession(kept);
     if (kept.empty())
         graph.setGraphTitle(name + QCoreApplication::translate("zefro::Program", kNoHistoryGraphTitle));
     else

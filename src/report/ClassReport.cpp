@@ -26,15 +26,9 @@ LevelCell SummariseHistory(const QString& text)
         return cell;
 
     cell.last = real.back();
-    if (c.best) {
-        cell.best = c.best;
-    } else {
-        // The best line is lost: the best session kept stands in, as the
-        // program's own pass would take it.
-        cell.best = *std::max_element(real.begin(), real.end(), [](const HistoryRecord& a, const HistoryRecord& b) {
-            return a.percent < b.percent || (a.percent == b.percent && a.seconds > b.seconds);
-        });
-    }
+    // The best line lost: the best session stands in, as the program's own
+    // pass takes it.
+    cell.best = c.best ? *c.best : BestSession(real);
     const std::size_t five = std::min<std::size_t>(5, real.size());
     double sum = 0;
     for (std::size_t i = real.size() - five; i < real.size(); ++i)

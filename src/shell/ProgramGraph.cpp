@@ -25,24 +25,34 @@ QString ProgressGraphBottomTitle(const HistoryRecord& best, int level)
         .arg(QString::number(best.percent), num::fixed2(best.seconds), QString::number(level));
 }
 
-ProgressGraphOutcome DrawProgressGraph(Graph& graph, const HistoryContext& cx)
+void BeginProgressGraph(Graph& graph)
 {
-    ProgressGraphOutcome out;
     graph.setNumSets(2);
     graph.setAutoInc(1);
     graph.setGraphType(Graph::kLineGraph);
     graph.setNumPoints(kHistoryLimit);
+}
+
+void PlotSession(Graph& graph, int n, qint16 percent, float seconds)
+{
+    graph.setThisSet(1);
+    graph.setThisPoint(n);
+    graph.setGraphData(percent);
+    graph.setThisSet(2);
+    graph.setThisPoint(n);
+    graph.setGraphData(seconds);
+}
+
+ProgressGraphOutcome DrawProgressGraph(Graph& graph, const HistoryContext& cx)
+{
+    ProgressGraphOutcome out;
+    BeginProgressGraph(graph);
 
     const CurrentUser& user = cx.user;
     out.hasUser = !user.currentUserName.isEmpty() || user.currentStems != std::array<QString, 4>{};
     if (out.hasUser) {
         out.pass = HistoryPass(HistoryMode::View, cx, [&graph, &out](int n, qint16 percent, float seconds) {
-            graph.setThisSet(1);
-            graph.setThisPoint(n);
-            graph.setGraphData(percent);
-            graph.setThisSet(2);
-            graph.setThisPoint(n);
-            graph.setGraphData(seconds);
+            PlotSession(graph, n, percent, seconds);
             out.points = n;
         });
         if (out.points > 0)

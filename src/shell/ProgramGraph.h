@@ -19,6 +19,12 @@ QString ProgressGraphTitle(const QString& name, const QString& start, const QStr
 // "Yor highest score is 80 % with an average time of 3.10 second(s). LEVEL 1"
 QString ProgressGraphBottomTitle(const HistoryRecord& best, int level);
 
+// The graph's sizes before any point: two sets, a line graph, room for a
+// whole history.
+void BeginProgressGraph(Graph& graph);
+// Point N of a session: its percent in set 1, its seconds in set 2.
+void PlotSession(Graph& graph, int n, qint16 percent, float seconds);
+
 struct ProgressGraphOutcome {
     bool hasUser = false;  // false: nothing was read or written
     int points = 0;        // the sessions plotted

@@ -64,14 +64,21 @@ std::optional<HistoryRecord> parseLine(const QString& s, qsizetype begin, qsizet
     return HistoryRecord{static_cast<qint16>(whole), static_cast<float>(*seconds), s.mid(i, dateEnd - i)};
 }
 
-// The session beats the best with a higher percentage, or the same one in
-// less time; a tie keeps the best as it was.
-bool beats(const HistoryRecord& a, const HistoryRecord& best)
+} // namespace
+
+bool BeatsBest(const HistoryRecord& a, const HistoryRecord& best)
 {
     return a.percent > best.percent || (a.percent == best.percent && a.seconds < best.seconds);
 }
 
-} // namespace
+HistoryRecord BestSession(const std::vector<HistoryRecord>& sessions)
+{
+    HistoryRecord best = sessions.front();
+    for (const HistoryRecord& r : sessions)
+        if (BeatsBest(r, best))
+            best = r;
+    return best;
+}
 
 HistoryContents ParseHistory(const QString& text)
 {
@@ -194,16 +201,8 @@ HistoryFileOutcome HistoryFilePass(const QString& path, const QString& name, con
         c = ParseHistory(textfile::decode(placeholder));
     }
 
-    HistoryRecord best;
-    if (c.best) {
-        best = *c.best;
-    } else {
-        // The best line itself is damaged: the best kept session stands in.
-        best = c.sessions.front();
-        for (const HistoryRecord& r : c.sessions)
-            if (beats(r, best))
-                best = r;
-    }
+    // The best line itself is damaged: the best kept session stands in.
+    HistoryRecord best = c.best ? *c.best : BestSession(c.sessions);
 
     const std::size_t limit = record ? kHistoryLimit - 1 : kHistoryLimit;
     std::vector<HistoryRecord> kept = std::move(c.sessions);
@@ -225,7 +224,7 @@ HistoryFileOutcome HistoryFilePass(const QString& path, const QString& name, con
             kept = std::move(again.sessions);
             trim();
         }
-        if (beats(sessions[i], best))
+        if (BeatsBest(sessions[i], best))
             best = sessions[i];
         if (i + 1 < sessions.size())
             kept.push_back(sessions[i]);

@@ -37,6 +37,13 @@ struct HistoryContents {
 };
 HistoryContents ParseHistory(const QString& text);
 
+// The session beats the best with a higher percentage, or the same one in
+// less time; a tie keeps the best as it was.
+bool BeatsBest(const HistoryRecord& session, const HistoryRecord& best);
+// The best of SESSIONS (not empty), the earliest of equals: what stands in
+// for a best line that could not be read.
+HistoryRecord BestSession(const std::vector<HistoryRecord>& sessions);
+
 // The records one after another, each "percent,seconds,date" CR, then CR
 // and CR LF.
 QByteArray HistoryFileBytes(const HistoryRecord& best, const std::vector<HistoryRecord>& sessions);
