@@ -77,6 +77,13 @@ public:
     }
 };
 
+// Esc and Ctrl+W close the report's windows, as they close the help viewer.
+void closeOnEscapeOrCtrlW(QWidget* window)
+{
+    for (const QKeySequence& key : {QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)})
+        QObject::connect(new QShortcut(key, window), &QShortcut::activated, window, &QWidget::close);
+}
+
 //: The five columns of each level in the class report.
 const char* const kColumnTitles[kLevelColumns] = {
     QT_TRANSLATE_NOOP("zefro::report::ReportWindow", "Sessions"),
@@ -258,8 +265,7 @@ ReportWindow::ReportWindow(DataFolder data, QString titleText, QWidget* parent)
     // which also comes with a double-click and, on some desktops, with one click.
     connect(table_, &QTableView::doubleClicked, this, &ReportWindow::activated);
     table_->installEventFilter(this);
-    for (const QKeySequence& key : {QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)})
-        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
+    closeOnEscapeOrCtrlW(this);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &ReportWindow::print);
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, filter_, [this] { filter_->setFocus(); });
 
@@ -366,8 +372,7 @@ QWidget* ReportWindow::openGraph(int row, int level)
     graph->setObjectName(QStringLiteral("Graph1"));
     layout->addWidget(graph);
     DrawHistoryGraph(*graph, pupil.name, level, ParseHistory(textfile::decode(*bytes)));
-    for (const QKeySequence& key : {QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)})
-        connect(new QShortcut(key, window), &QShortcut::activated, window, &QWidget::close);
+    closeOnEscapeOrCtrlW(window);
     window->resize(633, 461); // the graph form's size
     window->show();
     return window;
