@@ -1,10 +1,10 @@
-// The drill form's answers to a click, offscreen, through the real Form1
+// The drill form's answers to a click, offscreen, through the real DrillForm
 // over fakes: NEXT QUESTION until the new sum is painted, and a choice
 // until its feedback box is painted (sound off, so no tune starts). Each
 // figure is the time from the click to the end of the event-loop pass that
 // painted the control, over many clicks: median and worst.
 #include "fakes/Fakes.h"
-#include "forms/Form1.h"
+#include "forms/DrillForm.h"
 #include "forms/FormKit.h"
 #include "platform/RandomSource.h"
 #include "shell/Program.h"
@@ -81,7 +81,7 @@ int main(int argc, char** argv)
     program.session().level = 1;
     program.session().questionTotal = 1e9;
     program.session().soundOn = 0;
-    Form1* form = program.openDrillForm();
+    DrillForm* form = program.openDrillForm();
     if (!form || !QTest::qWaitForWindowExposed(form)) {
         std::fprintf(stderr, "bench_clicks: the drill form did not show\n");
         return 1;

@@ -21,9 +21,9 @@
 // modules by itself, and pays for their loading as the program would: this
 // benchmark links neither them nor what they bring (so not the test fakes);
 // it prints one line "NAME: X ms".
-#include "forms/Form1.h"
+#include "forms/DrillForm.h"
 #include "forms/FormKit.h"
-#include "forms/Startfrm.h"
+#include "forms/StartForm.h"
 #include "platform/qt/LazyView.h"
 #include "platform/qt/RealPlatform.h"
 #include "report/ClassFixture.h"
@@ -182,7 +182,7 @@ void report(const char* name, std::vector<double> ms)
     std::printf("%s: median %.2f ms, worst %.2f ms (%zu)\n", name, ms[ms.size() / 2], ms.back(), ms.size());
 }
 
-int row(const Startfrm& form, const QString& name)
+int row(const StartForm& form, const QString& name)
 {
     for (int i = 0; i < form.List1->count(); ++i)
         if (form.List1->item(i)->text() == name)
@@ -190,7 +190,7 @@ int row(const Startfrm& form, const QString& name)
     return -1;
 }
 
-void doubleClickRow(Startfrm& form, int i)
+void doubleClickRow(StartForm& form, int i)
 {
     form.List1->setCurrentRow(i);
     QTest::mouseDClick(form.List1->viewport(), Qt::LeftButton, {}, form.List1->visualItemRect(form.List1->item(i)).center());
@@ -217,7 +217,7 @@ int main(int argc, char** argv)
     FormPrinter& printer = std::strcmp(mode, "print") == 0 ? static_cast<FormPrinter&>(pdf) : r.printer;
     Program program(Platform{r.clock, r.random, prompter, r.data, tones, r.media, printer, r.help});
     program.start();
-    Startfrm* start = program.startForm();
+    StartForm* start = program.startForm();
     if (!start || !QTest::qWaitForWindowExposed(start)) {
         std::fprintf(stderr, "bench_first: the start form did not show\n");
         return 1;
@@ -276,7 +276,7 @@ int main(int argc, char** argv)
         program.session().level = 1;
         program.session().questionTotal = 20;
         program.session().soundOn = 1;
-        Form1* drill = program.openDrillForm();
+        DrillForm* drill = program.openDrillForm();
         if (!drill || !QTest::qWaitForWindowExposed(drill))
             return 1;
         QTest::qWait(50);

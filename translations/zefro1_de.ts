@@ -355,7 +355,7 @@ Die Mediendatei m1.mdi wird in $ZEFRO_MEDIA_DIR gesucht, sonst im Datenordner.
     </message>
 </context>
 <context>
-    <name>zefro::Form1</name>
+    <name>zefro::DrillForm</name>
     <message>
         <source>NEXT QUESTION</source>
         <translation>NÄCHSTE AUFGABE</translation>
@@ -386,7 +386,7 @@ Die Mediendatei m1.mdi wird in $ZEFRO_MEDIA_DIR gesucht, sonst im Datenordner.
     </message>
 </context>
 <context>
-    <name>zefro::Form3</name>
+    <name>zefro::CertificateForm</name>
     <message>
         <source>NEXT</source>
         <translation>Weiter</translation>
@@ -405,7 +405,7 @@ Die Mediendatei m1.mdi wird in $ZEFRO_MEDIA_DIR gesucht, sonst im Datenordner.
     </message>
 </context>
 <context>
-    <name>zefro::Form4</name>
+    <name>zefro::GraphForm</name>
     <message>
         <source>END</source>
         <translation>ENDE</translation>
@@ -545,7 +545,7 @@ Was du auf Stufe %1 gerechnet hast, wird nicht gespeichert, und die Uhr fängt w
     </message>
 </context>
 <context>
-    <name>zefro::Startfrm</name>
+    <name>zefro::StartForm</name>
     <message>
         <source>&amp;1 Problems with 1-digit numbers</source>
         <translation>&amp;1 Aufgaben mit 1-stelligen Zahlen</translation>

@@ -355,7 +355,7 @@ El archivo multimedia m1.mdi se busca en $ZEFRO_MEDIA_DIR, si no en la carpeta d
     </message>
 </context>
 <context>
-    <name>zefro::Form1</name>
+    <name>zefro::DrillForm</name>
     <message>
         <source>NEXT QUESTION</source>
         <translation>SIGUIENTE SUMA</translation>
@@ -386,7 +386,7 @@ El archivo multimedia m1.mdi se busca en $ZEFRO_MEDIA_DIR, si no en la carpeta d
     </message>
 </context>
 <context>
-    <name>zefro::Form3</name>
+    <name>zefro::CertificateForm</name>
     <message>
         <source>NEXT</source>
         <translation>Seguir</translation>
@@ -405,7 +405,7 @@ El archivo multimedia m1.mdi se busca en $ZEFRO_MEDIA_DIR, si no en la carpeta d
     </message>
 </context>
 <context>
-    <name>zefro::Form4</name>
+    <name>zefro::GraphForm</name>
     <message>
         <source>END</source>
         <translation>FIN</translation>
@@ -545,7 +545,7 @@ Lo que has hecho en el nivel %1 no se guardará y el reloj volverá a empezar.</
     </message>
 </context>
 <context>
-    <name>zefro::Startfrm</name>
+    <name>zefro::StartForm</name>
     <message>
         <source>&amp;1 Problems with 1-digit numbers</source>
         <translation>&amp;1 Sumas con números de 1 cifra</translation>

@@ -355,7 +355,7 @@ Le fichier média m1.mdi est cherché dans $ZEFRO_MEDIA_DIR, sinon dans le dossi
     </message>
 </context>
 <context>
-    <name>zefro::Form1</name>
+    <name>zefro::DrillForm</name>
     <message>
         <source>NEXT QUESTION</source>
         <translation>QUESTION SUIVANTE</translation>
@@ -386,7 +386,7 @@ Le fichier média m1.mdi est cherché dans $ZEFRO_MEDIA_DIR, sinon dans le dossi
     </message>
 </context>
 <context>
-    <name>zefro::Form3</name>
+    <name>zefro::CertificateForm</name>
     <message>
         <source>NEXT</source>
         <translation>SUITE</translation>
@@ -405,7 +405,7 @@ Le fichier média m1.mdi est cherché dans $ZEFRO_MEDIA_DIR, sinon dans le dossi
     </message>
 </context>
 <context>
-    <name>zefro::Form4</name>
+    <name>zefro::GraphForm</name>
     <message>
         <source>END</source>
         <translation>FIN</translation>
@@ -545,7 +545,7 @@ Ce que tu as fait au niveau %1 ne sera pas enregistré, et l&apos;horloge repart
     </message>
 </context>
 <context>
-    <name>zefro::Startfrm</name>
+    <name>zefro::StartForm</name>
     <message>
         <source>&amp;1 Problems with 1-digit numbers</source>
         <translation>&amp;1 Calculs avec des nombres à 1 chiffre</translation>

@@ -355,7 +355,7 @@ Il file multimediale m1.mdi viene cercato in $ZEFRO_MEDIA_DIR, altrimenti nella 
     </message>
 </context>
 <context>
-    <name>zefro::Form1</name>
+    <name>zefro::DrillForm</name>
     <message>
         <source>NEXT QUESTION</source>
         <translation>PROSSIMA DOMANDA</translation>
@@ -386,7 +386,7 @@ Il file multimediale m1.mdi viene cercato in $ZEFRO_MEDIA_DIR, altrimenti nella 
     </message>
 </context>
 <context>
-    <name>zefro::Form3</name>
+    <name>zefro::CertificateForm</name>
     <message>
         <source>NEXT</source>
         <translation>Avanti</translation>
@@ -405,7 +405,7 @@ Il file multimediale m1.mdi viene cercato in $ZEFRO_MEDIA_DIR, altrimenti nella 
     </message>
 </context>
 <context>
-    <name>zefro::Form4</name>
+    <name>zefro::GraphForm</name>
     <message>
         <source>END</source>
         <translation>FINE</translation>
@@ -545,7 +545,7 @@ Quello che hai fatto al livello %1 non sar√† salvato e l&apos;orologio ripartir√
     </message>
 </context>
 <context>
-    <name>zefro::Startfrm</name>
+    <name>zefro::StartForm</name>
     <message>
         <source>&amp;1 Problems with 1-digit numbers</source>
         <translation>&amp;1 Addizioni con numeri di 1 cifra</translation>

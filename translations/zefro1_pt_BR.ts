@@ -355,7 +355,7 @@ O arquivo de mídia m1.mdi é procurado em $ZEFRO_MEDIA_DIR, senão na pasta de 
     </message>
 </context>
 <context>
-    <name>zefro::Form1</name>
+    <name>zefro::DrillForm</name>
     <message>
         <source>NEXT QUESTION</source>
         <translation>PRÓXIMA CONTA</translation>
@@ -386,7 +386,7 @@ O arquivo de mídia m1.mdi é procurado em $ZEFRO_MEDIA_DIR, senão na pasta de 
     </message>
 </context>
 <context>
-    <name>zefro::Form3</name>
+    <name>zefro::CertificateForm</name>
     <message>
         <source>NEXT</source>
         <translation>Seguir</translation>
@@ -405,7 +405,7 @@ O arquivo de mídia m1.mdi é procurado em $ZEFRO_MEDIA_DIR, senão na pasta de 
     </message>
 </context>
 <context>
-    <name>zefro::Form4</name>
+    <name>zefro::GraphForm</name>
     <message>
         <source>END</source>
         <translation>FIM</translation>
@@ -545,7 +545,7 @@ O que você fez no nível %1 não será guardado e o relógio vai começar de no
     </message>
 </context>
 <context>
-    <name>zefro::Startfrm</name>
+    <name>zefro::StartForm</name>
     <message>
         <source>&amp;1 Problems with 1-digit numbers</source>
         <translation>&amp;1 Contas com números de 1 algarismo</translation>

@@ -97,11 +97,11 @@ public:
 // What a 3-D panel and a label are to a screen reader: a line of text, or a
 // button where it acts as one (PRINT, NEXT, the name bar). Asked anew each
 // time, since a control speaks of its text before it is made a button.
-bool actsAsButton(const SSPanel& p) { return p.isButton(); }
+bool actsAsButton(const Panel3D& p) { return p.isButton(); }
 bool actsAsButton(const Label& l) { return l.isActivatable(); }
-QString captionOf(const SSPanel& p) { return p.caption(); }
+QString captionOf(const Panel3D& p) { return p.caption(); }
 QString captionOf(const Label& l) { return l.text(); }
-void press(SSPanel& p) { p.click(); }
+void press(Panel3D& p) { p.click(); }
 void press(Label& l) { l.activate(); }
 
 template <class Control> class TextOrButton final : public QAccessibleWidget {
@@ -150,8 +150,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* w = static_cast<QWidget*>(object);
-    if (className == QLatin1String("zefro::forms::SSPanel"))
-        return new TextOrButton<SSPanel>(static_cast<SSPanel*>(w));
+    if (className == QLatin1String("zefro::forms::Panel3D"))
+        return new TextOrButton<Panel3D>(static_cast<Panel3D*>(w));
     if (className == QLatin1String("zefro::forms::PictureBox"))
         return new QAccessibleWidget(w, QAccessible::Graphic);
     if (className == QLatin1String("zefro::forms::LineControl"))

@@ -14,9 +14,9 @@ struct QuestionView;
 struct ChoiceFeedback;
 struct HelpDialog;
 class AboutBox;
-class Form1;
-class Form3;
-class Form4;
+class DrillForm;
+class CertificateForm;
+class GraphForm;
 
 // What the forms see of the program: its state, to read, and what their
 // controls ask of it. The program implements it; a form holds a FormHost and
@@ -32,9 +32,9 @@ public:
     virtual const Platform& platform() const = 0;
 
     // ---- windows
-    virtual Form1* openDrillForm() = 0;
-    virtual Form3* openCertificateForm() = 0;
-    virtual Form4* openGraphForm() = 0;
+    virtual DrillForm* openDrillForm() = 0;
+    virtual CertificateForm* openCertificateForm() = 0;
+    virtual GraphForm* openGraphForm() = 0;
     virtual AboutBox* openAboutBox() = 0;
     virtual void closeStartForm() = 0;
     virtual void closeCertificateForm() = 0;
@@ -59,8 +59,8 @@ public:
     virtual void DeleteUser(int key) = 0;
 
     // ---- results
-    virtual void NamedPrint(Form3& form) = 0;
-    virtual void PrintCertificate(Form3& form) = 0;
+    virtual void NamedPrint(CertificateForm& form) = 0;
+    virtual void PrintCertificate(CertificateForm& form) = 0;
     virtual void PrintCurrentForm(QWidget& form) = 0;
 
     // ---- sound, help, graph
@@ -69,7 +69,7 @@ public:
     virtual void PlayMediaFile(const QString& dosPath) = 0;
     virtual void AskSound() = 0;
     virtual void ShowHelpContents(HelpDialog& dialog, const QString& file) = 0;
-    virtual void PrintGraph(Form4& form) = 0;
+    virtual void PrintGraph(GraphForm& form) = 0;
 
 protected:
     ~FormHost() = default;

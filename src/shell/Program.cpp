@@ -4,11 +4,11 @@
 #include "drill/QuestionBuild.h"
 #include "drill/SessionSetup.h"
 #include "forms/AboutBox.h"
-#include "forms/Form1.h"
-#include "forms/Form3.h"
-#include "forms/Form4.h"
-#include "forms/Startfrm.h"
-#include "forms/startfor.h"
+#include "forms/DrillForm.h"
+#include "forms/CertificateForm.h"
+#include "forms/GraphForm.h"
+#include "forms/StartForm.h"
+#include "forms/Backdrop.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/Prompter.h"
@@ -39,11 +39,11 @@ Program::~Program()
 
 void Program::start() { openStartForm(); }
 
-Startfrm* Program::startForm() const { return startForm_; }
-startfor* Program::backdrop() const { return backdrop_; }
-Form1* Program::drillForm() const { return drillForm_; }
-Form3* Program::certificateForm() const { return certificateForm_; }
-Form4* Program::graphForm() const { return graphForm_; }
+StartForm* Program::startForm() const { return startForm_; }
+Backdrop* Program::backdrop() const { return backdrop_; }
+DrillForm* Program::drillForm() const { return drillForm_; }
+CertificateForm* Program::certificateForm() const { return certificateForm_; }
+GraphForm* Program::graphForm() const { return graphForm_; }
 AboutBox* Program::aboutBox() const { return aboutBox_; }
 
 template <class F> void Program::track(F* form, QPointer<F>& slot)
@@ -96,14 +96,14 @@ void Program::bringFormsForward()
         last->activateWindow();
 }
 
-startfor* Program::openBackdrop()
+Backdrop* Program::openBackdrop()
 {
     if (ended_)
         return nullptr;
     // Already open, it stays where it is: behind everything.
     if (!backdrop_) {
-        track(new startfor(), backdrop_);
-        connect(backdrop_, &startfor::wantsFormInFront, this, &Program::bringFormsForward);
+        track(new Backdrop(), backdrop_);
+        connect(backdrop_, &Backdrop::wantsFormInFront, this, &Program::bringFormsForward);
         backdrop_->showCoveringScreen();
     }
     return backdrop_;
@@ -125,14 +125,14 @@ F* Program::open(QPointer<F>& slot, Make make, Opening opening)
     return slot == form ? form : nullptr;
 }
 
-Startfrm* Program::openStartForm()
+StartForm* Program::openStartForm()
 {
     // The backdrop comes first, so that it lies behind the start form.
     const auto make = [this] {
         openBackdrop();
-        return new Startfrm(*this);
+        return new StartForm(*this);
     };
-    return open(startForm_, make, [this](Startfrm& form) {
+    return open(startForm_, make, [this](StartForm& form) {
         if (backdrop_)
             backdrop_->paintAfter(&form);
         form.centreOnScreen();
@@ -150,18 +150,18 @@ Startfrm* Program::openStartForm()
     });
 }
 
-Form1* Program::openDrillForm()
+DrillForm* Program::openDrillForm()
 {
-    return open(drillForm_, [this] { return new Form1(*this); }, [this](Form1& form) {
+    return open(drillForm_, [this] { return new DrillForm(*this); }, [this](DrillForm& form) {
         form.buildQuestion();
         if (drillForm_ == &form)
             bringForward(&form);
     });
 }
 
-Form3* Program::openCertificateForm()
+CertificateForm* Program::openCertificateForm()
 {
-    return open(certificateForm_, [this] { return new Form3(*this); }, [this](Form3& form) {
+    return open(certificateForm_, [this] { return new CertificateForm(*this); }, [this](CertificateForm& form) {
         form.centreOnScreen();
         form.setWindowTitle(text_.titleText);
         // The drill form goes once the session is recorded: should the data
@@ -174,9 +174,9 @@ Form3* Program::openCertificateForm()
     });
 }
 
-Form4* Program::openGraphForm()
+GraphForm* Program::openGraphForm()
 {
-    return open(graphForm_, [this] { return new Form4(*this); }, [this](Form4& form) {
+    return open(graphForm_, [this] { return new GraphForm(*this); }, [this](GraphForm& form) {
         form.centreOnScreen();
         bringForward(&form);
         BuildProgressGraph(form);
@@ -232,7 +232,7 @@ void Program::changeLevelFromDrill(int level)
     // The start form opens over the abandoned drill (its opening closes the
     // drill form, turns the sound on and shows the new level's top three),
     // then a fresh drill form closes it again.
-    if (Startfrm* start = openStartForm())
+    if (StartForm* start = openStartForm())
         start->Label2->setText(TopThreeHeading(session_.level));
     openDrillForm();
 }

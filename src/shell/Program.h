@@ -15,11 +15,11 @@ class QWidget;
 
 namespace zefro {
 
-class Startfrm;
-class startfor;
-class Form1;
-class Form3;
-class Form4;
+class StartForm;
+class Backdrop;
+class DrillForm;
+class CertificateForm;
+class GraphForm;
 class AboutBox;
 namespace forms { class Form; }
 
@@ -54,22 +54,22 @@ public:
     void start();
 
     // ---- windows (Program.cpp)
-    Startfrm* openStartForm();
-    startfor* openBackdrop();
-    Form1* openDrillForm() override;
-    Form3* openCertificateForm() override;
-    Form4* openGraphForm() override;
+    StartForm* openStartForm();
+    Backdrop* openBackdrop();
+    DrillForm* openDrillForm() override;
+    CertificateForm* openCertificateForm() override;
+    GraphForm* openGraphForm() override;
     AboutBox* openAboutBox() override;
     void closeStartForm() override;
     void closeDrillForm();
     void closeCertificateForm() override;
     void closeGraphForm();
     // The open windows; null when closed.
-    Startfrm* startForm() const;
-    startfor* backdrop() const;
-    Form1* drillForm() const;
-    Form3* certificateForm() const;
-    Form4* graphForm() const;
+    StartForm* startForm() const;
+    Backdrop* backdrop() const;
+    DrillForm* drillForm() const;
+    CertificateForm* certificateForm() const;
+    GraphForm* graphForm() const;
     AboutBox* aboutBox() const;
 
     // ---- navigation (Program.cpp)
@@ -109,9 +109,9 @@ public:
     // ---- results (ProgramResults.cpp)
     virtual void EnsureTopThree();                // start form's opening: the level's file there and whole
     virtual void ShowTopThree();                  // start form's opening and its LEVEL items
-    virtual void LoadCertificate(Form3& form);    // the certificate's opening, from its background on
-    void NamedPrint(Form3& form) override;         // F2 on the certificate
-    void PrintCertificate(Form3& form) override;   // PRINT on the certificate
+    virtual void LoadCertificate(CertificateForm& form);    // the certificate's opening, from its background on
+    void NamedPrint(CertificateForm& form) override;         // F2 on the certificate
+    void PrintCertificate(CertificateForm& form) override;   // PRINT on the certificate
     void PrintCurrentForm(QWidget& form) override; // F12 on the drill and start forms
 
     // ---- sound (ProgramSound.cpp)
@@ -124,8 +124,8 @@ public:
     void ShowHelpContents(HelpDialog& dialog, const QString& file) override;
 
     // ---- graph (ProgramGraph.cpp)
-    virtual void BuildProgressGraph(Form4& form);  // the graph form's opening
-    void PrintGraph(Form4& form) override;          // PRINT on the graph form
+    virtual void BuildProgressGraph(GraphForm& form);  // the graph form's opening
+    void PrintGraph(GraphForm& form) override;          // PRINT on the graph form
 
 signals:
     void ended();
@@ -144,11 +144,11 @@ private:
     PendingResult result_;
     CurrentUser user_;
     TextSettings text_;
-    QPointer<startfor> backdrop_;
-    QPointer<Startfrm> startForm_;
-    QPointer<Form1> drillForm_;
-    QPointer<Form3> certificateForm_;
-    QPointer<Form4> graphForm_;
+    QPointer<Backdrop> backdrop_;
+    QPointer<StartForm> startForm_;
+    QPointer<DrillForm> drillForm_;
+    QPointer<CertificateForm> certificateForm_;
+    QPointer<GraphForm> graphForm_;
     QPointer<AboutBox> aboutBox_;
     std::vector<QPointer<forms::Form>> created_;
     bool ended_ = false;

@@ -1,7 +1,7 @@
 // The progress graph of the graph form.
 #include "shell/ProgramGraph.h"
 
-#include "forms/Form4.h"
+#include "forms/GraphForm.h"
 #include "platform/Graph.h"
 #include "platform/Numbers.h"
 #include "platform/Prompter.h"
@@ -72,7 +72,7 @@ ProgressGraphOutcome DrawProgressGraph(Graph& graph, const HistoryContext& cx)
     return out;
 }
 
-void Program::BuildProgressGraph(Form4& form)
+void Program::BuildProgressGraph(GraphForm& form)
 {
     form.setWindowTitle(text_.titleText);
     const ProgressGraphOutcome out =
@@ -83,7 +83,7 @@ void Program::BuildProgressGraph(Form4& form)
         FoldAndEnsureTopThree(platform_, text_.titleText, session_.level, false);
 }
 
-void Program::PrintGraph(Form4& form)
+void Program::PrintGraph(GraphForm& form)
 {
     // A cancelled dialog prints nothing.
     if (!form.Graph1->choosePrinter())

@@ -2,8 +2,8 @@
 // printing of the windows.
 #include "shell/Program.h"
 
-#include "forms/Form3.h"
-#include "forms/Startfrm.h"
+#include "forms/CertificateForm.h"
+#include "forms/StartForm.h"
 #include "platform/Prompter.h"
 #include "results/Certificate.h"
 #include "results/TopThree.h"
@@ -25,7 +25,7 @@ void Program::EnsureTopThree()
 
 void Program::ShowTopThree()
 {
-    Startfrm* form = startForm();
+    StartForm* form = startForm();
     if (!form)
         return;
     const TopThreeDisplay d = zefro::ShowTopThree(platform_, session_.level);
@@ -37,7 +37,7 @@ void Program::ShowTopThree()
     topThreeFailureTold_ = false;
 }
 
-void Program::LoadCertificate(Form3& form)
+void Program::LoadCertificate(CertificateForm& form)
 {
     const CertificateTexts t = zefro::LoadCertificateTexts(session_, result_, platform_.clock, platform_.random,
                                                       user_.currentUserName, text_.titleText);
@@ -61,7 +61,7 @@ namespace {
 
 // The end of both print paths: the printout shows no buttons, and they stay
 // hidden, since only the question is left to answer.
-void printAndAsk(Program& program, Form3& form)
+void printAndAsk(Program& program, CertificateForm& form)
 {
     form.Panel3D1->hide();
     form.Panel3D3->hide();
@@ -72,7 +72,7 @@ void printAndAsk(Program& program, Form3& form)
 
 } // namespace
 
-void Program::NamedPrint(Form3& form)
+void Program::NamedPrint(CertificateForm& form)
 {
     const QString name = AskCertificateName(platform_.prompter);
     if (name.isEmpty())
@@ -82,7 +82,7 @@ void Program::NamedPrint(Form3& form)
     printAndAsk(*this, form);
 }
 
-void Program::PrintCertificate(Form3& form)
+void Program::PrintCertificate(CertificateForm& form)
 {
     form.Panel3D7->setCaption(user_.currentUserName);
     printAndAsk(*this, form);

@@ -2,7 +2,7 @@
 // the users list.
 #include "shell/Program.h"
 
-#include "forms/Startfrm.h"
+#include "forms/StartForm.h"
 #include "users/UserOperations.h"
 
 namespace zefro {
@@ -14,7 +14,7 @@ namespace {
 // request flags and warnings last one handler, so nothing is lost.
 template <class F> void withUserOperations(Program& program, F&& run)
 {
-    Startfrm* form = program.startForm();
+    StartForm* form = program.startForm();
     if (!form)
         return;
     UserOperations ops(program.platform(), program.user(), program.session().level, program.text().titleText, *form);

@@ -4,7 +4,7 @@
 // part, never over the four answers; Esc and Ctrl+W close it.
 // ZEFRO_SHOTS=DIR keeps a screenshot of it as DIR/help-WxH.png.
 #include "DesktopRig.h"
-#include "forms/Form1.h"
+#include "forms/DrillForm.h"
 #include "forms/FormKit.h"
 
 #include <QDir>
@@ -32,7 +32,7 @@ private slots:
         p.start();
         p.session().questionTotal = 5;
         p.closeStartForm();
-        Form1* drill = p.openDrillForm();
+        DrillForm* drill = p.openDrillForm();
         QVERIFY(QTest::qWaitForWindowActive(drill));
         const QRect avail = drill->screen()->availableGeometry();
         const QString size = QStringLiteral("%1x%2").arg(drill->screen()->geometry().width()).arg(drill->screen()->geometry().height());

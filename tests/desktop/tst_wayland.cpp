@@ -3,11 +3,11 @@
 // keyboard, and a client can neither place nor raise its windows. Every
 // window must still open over the backdrop and take the keys.
 #include "DesktopRig.h"
-#include "forms/Form1.h"
-#include "forms/Form3.h"
-#include "forms/Form4.h"
-#include "forms/Startfrm.h"
-#include "forms/startfor.h"
+#include "forms/DrillForm.h"
+#include "forms/CertificateForm.h"
+#include "forms/GraphForm.h"
+#include "forms/StartForm.h"
+#include "forms/Backdrop.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -72,7 +72,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(onScreen(kStartBack), 10000);
         const auto answerBoth = [&p] {
             return [&p] {
-                Form1* drill = p.drillForm();
+                DrillForm* drill = p.drillForm();
                 drill->clickChoice(p.session().correctPosition);
                 drill->nextQuestion();
             };

@@ -4,10 +4,10 @@
 // pupil with only the blank backdrop.
 #include "DesktopRig.h"
 #include "forms/AboutBox.h"
-#include "forms/Form1.h"
-#include "forms/Form3.h"
-#include "forms/Startfrm.h"
-#include "forms/startfor.h"
+#include "forms/DrillForm.h"
+#include "forms/CertificateForm.h"
+#include "forms/StartForm.h"
+#include "forms/Backdrop.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -50,7 +50,7 @@ private slots:
     {
         LiveProgram live;
         live.program.start();
-        startfor* backdrop = live.program.backdrop();
+        Backdrop* backdrop = live.program.backdrop();
         QVERIFY(QTest::qWaitForWindowExposed(backdrop));
         const QString state = xprop(backdrop, "_NET_WM_STATE");
         QVERIFY2(state.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")), qPrintable(state));

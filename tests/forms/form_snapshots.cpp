@@ -2,8 +2,8 @@
 // files, for the documentation: form_snapshots <folder>.
 #include "TestProgram.h"
 #include "forms/AboutBox.h"
-#include "forms/Form1.h"
-#include "forms/Startfrm.h"
+#include "forms/DrillForm.h"
+#include "forms/StartForm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     fx.random.push({0.1f, 0.8f, 0.3f, pick(6, 9), pick(7, 9), pick(1, 2), pick(1, 2), pick(0, 2), pick(1, 2),
                     pick(2, 4)});
     program.runSession();
-    Form1* drill = program.drillForm();
+    DrillForm* drill = program.drillForm();
     drill->Command3D4->click();       // a wrong choice first
     fx.random.push(0.6f);
     drill->Command3D3->click();       // then the right one

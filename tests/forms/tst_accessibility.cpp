@@ -4,11 +4,11 @@
 #include "TestProgram.h"
 #include "forms/AboutBox.h"
 #include "forms/Accessibility.h"
-#include "forms/Form1.h"
-#include "forms/Form3.h"
-#include "forms/Form4.h"
-#include "forms/Startfrm.h"
-#include "forms/startfor.h"
+#include "forms/DrillForm.h"
+#include "forms/CertificateForm.h"
+#include "forms/GraphForm.h"
+#include "forms/StartForm.h"
+#include "forms/Backdrop.h"
 #include "platform/qt/QtHelpViewer.h"
 
 #include <QAccessible>
@@ -20,8 +20,8 @@
 
 using namespace zefro;
 using namespace zefro::test;
-using forms::SSCommand;
-using forms::SSPanel;
+using forms::Button3D;
+using forms::Panel3D;
 
 namespace {
 
@@ -126,13 +126,13 @@ class TestAccessibility : public QObject {
 
     // A drill form posing 3 + 4 at level 1 (7 on A, 8 on B, 6 on C, 5 on D),
     // question 1 of 20, sound off.
-    Form1* openDrill()
+    DrillForm* openDrill()
     {
         program->session().level = 1;
         program->session().questionTotal = 20;
         program->session().soundOn = 0;
         pushQuestion(fx->random, 1, 4, 3, 0);
-        Form1* form = program->openDrillForm();
+        DrillForm* form = program->openDrillForm();
         program->take();
         return form;
     }
@@ -163,7 +163,7 @@ private slots:
 
     void everyWindowIsAWindowWithItsCaption()
     {
-        Startfrm* start = program->openStartForm();
+        StartForm* start = program->openStartForm();
         QCOMPARE(said(iface(start)), QString("Window ZEFRO #1"));
         QCOMPARE(said(iface(openDrill())), QString("Window ZEFRO #1"));
         QCOMPARE(said(iface(program->openCertificateForm())), QString("Window ZEFRO #1"));
@@ -188,7 +188,7 @@ private slots:
 
     void drillFormReadsTheSumThenEachChoice()
     {
-        Form1* f = openDrill();
+        DrillForm* f = openDrill();
         QCOMPARE(readOut(f), (QStringList{"StaticText 3 plus 4", "EditableText answer = ?", "Button A, 7",
                                           "Button B, 8", "Button C, 6", "Button D, 5", "StaticText 1 OF 20",
                                           "StaticText Scored 0 over 1", "Button TIME", "Button NEXT QUESTION"}));
@@ -203,7 +203,7 @@ private slots:
     // from the button that has the focus; the focus does not move.
     void feedbackIsToldWithoutMovingTheFocus()
     {
-        Form1* f = openDrill();
+        DrillForm* f = openDrill();
         focusByKeyboard(f->Command3D2);
         events.clear();
         QTest::keyClick(f->Command3D2, Qt::Key_Space);  // B, 8: wrong
@@ -238,7 +238,7 @@ private slots:
 
     void certificateReadsEveryPanelAndHasTwoButtons()
     {
-        Form3* cert = program->openCertificateForm();
+        CertificateForm* cert = program->openCertificateForm();
         program->take();
         cert->Panel3D9->setCaption("YOU MADE 70%, YOUR GRADE IS:");
         QVERIFY(eventsOf({"NameChanged"}).contains("NameChanged Panel3D9: YOU MADE 70%, YOUR GRADE IS:"));
@@ -256,7 +256,7 @@ private slots:
 
     void startFormNamesThePictureTheListAndThePupil()
     {
-        Startfrm* start = program->openStartForm();
+        StartForm* start = program->openStartForm();
         start->setTopThree("TOP THREE USERS LEVEL #1", {"Ann, 90%", "Bob, 80%", "Cy, 70%"});
         start->setEntries({"Ann", "Bob"});
         start->setNameBar("Bob", paletteColour(1), paletteColour(14));
@@ -276,7 +276,7 @@ private slots:
         Program real(fx->platform());
         real.session().level = 1;
         real.user() = CurrentUser{"Ann", {"M1", "H1", "B1", "T1"}};
-        Form4* graph = real.openGraphForm();
+        GraphForm* graph = real.openGraphForm();
         QAccessibleInterface* chart = iface(graph->Graph1);
         QCOMPARE(chart->role(), QAccessible::Chart);
         QVERIFY(chart->text(QAccessible::Name).startsWith("Ann  The period from "));
@@ -292,7 +292,7 @@ private slots:
 
     void certificateButtonsTakeTheFocusAndKeys()
     {
-        Form3* cert = program->openCertificateForm();
+        CertificateForm* cert = program->openCertificateForm();
         program->take();
         activate(cert);
         QTRY_VERIFY(cert->Panel3D1->hasFocus());  // NEXT first
@@ -327,7 +327,7 @@ private slots:
 
     void usersListAndNameBarAnswerEnterAndSpace()
     {
-        Startfrm* start = program->openStartForm();
+        StartForm* start = program->openStartForm();
         start->setEntries({"Ann", "Bob", "Cy"});
         program->take();
         activate(start);
@@ -363,7 +363,7 @@ private slots:
     // the name bar can take.
     void everyFocusedControlHasTheRing()
     {
-        Form1* f = openDrill();
+        DrillForm* f = openDrill();
         for (QWidget* w :
              std::initializer_list<QWidget*>{f->Command3D1, f->Command3D4, f->Command3D5, f->TIM, f->text1}) {
             focusByKeyboard(w);
@@ -376,7 +376,7 @@ private slots:
         focusByKeyboard(f->Command3D1);
         QVERIFY(ringRound(f->Command3D1));
 
-        Startfrm* start = program->openStartForm();
+        StartForm* start = program->openStartForm();
         for (int b = 0; b < 15; ++b) {
             if (b == 13)
                 continue;
@@ -388,7 +388,7 @@ private slots:
             QVERIFY(!ringRound(start->Label1));
         }
 
-        Form4* graph = program->openGraphForm();
+        GraphForm* graph = program->openGraphForm();
         for (QWidget* w : std::initializer_list<QWidget*>{graph->Command1, graph->Command2}) {
             focusByKeyboard(w);
             QVERIFY2(ringRound(w), qPrintable(w->objectName()));

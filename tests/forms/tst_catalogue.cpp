@@ -1,11 +1,11 @@
 // The windows as designed: names, geometry, captions, fonts, frames, menus.
 #include "TestProgram.h"
 #include "forms/AboutBox.h"
-#include "forms/Form1.h"
-#include "forms/Form3.h"
-#include "forms/Form4.h"
-#include "forms/Startfrm.h"
-#include "forms/startfor.h"
+#include "forms/DrillForm.h"
+#include "forms/CertificateForm.h"
+#include "forms/GraphForm.h"
+#include "forms/StartForm.h"
+#include "forms/Backdrop.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -23,20 +23,20 @@ namespace {
 
 QString captionOf(QWidget* w)
 {
-    if (auto* b = qobject_cast<forms::SSCommand*>(w))
+    if (auto* b = qobject_cast<forms::Button3D*>(w))
         return b->caption();
     if (auto* l = qobject_cast<QLabel*>(w))
         return l->text();
-    if (auto* p = qobject_cast<forms::SSPanel*>(w))
+    if (auto* p = qobject_cast<forms::Panel3D*>(w))
         return p->caption();
     return QString();
 }
 
 QColor textColourOf(QWidget* w)
 {
-    if (auto* b = qobject_cast<forms::SSCommand*>(w))
+    if (auto* b = qobject_cast<forms::Button3D*>(w))
         return b->captionColour();
-    if (auto* p = qobject_cast<forms::SSPanel*>(w))
+    if (auto* p = qobject_cast<forms::Panel3D*>(w))
         return p->captionColour();
     return w->palette().color(QPalette::WindowText);
 }
@@ -45,11 +45,11 @@ QColor backgroundOf(QWidget* w)
 {
     if (auto* p = qobject_cast<forms::PictureBox*>(w))
         return p->background();
-    if (auto* p = qobject_cast<forms::SSPanel*>(w))
+    if (auto* p = qobject_cast<forms::Panel3D*>(w))
         return p->background();
     if (qobject_cast<QLineEdit*>(w))
         return w->palette().color(QPalette::Base);
-    if (qobject_cast<forms::SSCommand*>(w))
+    if (qobject_cast<forms::Button3D*>(w))
         return QColor();  // the button face
     return w->palette().color(QPalette::Window);
 }
@@ -155,7 +155,7 @@ private slots:
         QFETCH(QString, font);
         QFETCH(QString, text);
         QFETCH(QString, back);
-        Form1 form(*program);
+        DrillForm form(*program);
         auto* w = form.client()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
         QVERIFY(w);
         QCOMPARE(w->geometry(), forms::twipRect(twips.x(), twips.y(), twips.width(), twips.height()));
@@ -179,7 +179,7 @@ private slots:
 
     void drillFormDetails()
     {
-        Form1 form(*program);
+        DrillForm form(*program);
         auto* line = child<forms::LineControl>(&form, "Line1");
         QCOMPARE(line->from(), QPoint(44, 228));
         QCOMPARE(line->to(), QPoint(276, 228));
@@ -227,10 +227,10 @@ private slots:
         QFETCH(bool, menu);
         QFETCH(bool, icon);
         std::unique_ptr<forms::Form> f;
-        if (form == "Startfrm") f = std::make_unique<Startfrm>(*program);
-        if (form == "Form1") f = std::make_unique<Form1>(*program);
-        if (form == "Form3") f = std::make_unique<Form3>(*program);
-        if (form == "Form4") f = std::make_unique<Form4>(*program);
+        if (form == "Startfrm") f = std::make_unique<StartForm>(*program);
+        if (form == "Form1") f = std::make_unique<DrillForm>(*program);
+        if (form == "Form3") f = std::make_unique<CertificateForm>(*program);
+        if (form == "Form4") f = std::make_unique<GraphForm>(*program);
         if (form == "AboutBox") f = std::make_unique<AboutBox>();
         f->show();
         QCOMPARE(f->objectName(), form);
@@ -270,8 +270,8 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QStringList, items);
         std::unique_ptr<forms::Form> f;
-        if (form == "Startfrm") f = std::make_unique<Startfrm>(*program);
-        else f = std::make_unique<Form1>(*program);
+        if (form == "Startfrm") f = std::make_unique<StartForm>(*program);
+        else f = std::make_unique<DrillForm>(*program);
         QStringList seen;
         for (QAction* top : f->menuBar()->actions()) {
             seen << top->objectName() + '=' + top->text();
@@ -291,7 +291,7 @@ private slots:
 
     void startFormPictureHoldsTheTopThree()
     {
-        Startfrm form(*program);
+        StartForm form(*program);
         auto* picture = child<forms::PictureBox>(&form, "Picture1");
         QCOMPARE(picture->picture(), forms::picturePath("welcome"));
         for (const char* n : {"Label2", "Label3", "Label4", "Label5"})
@@ -317,15 +317,15 @@ private slots:
 
     void certificatePanels()
     {
-        Form3 form(*program);
-        auto* grade = child<forms::SSPanel>(&form, "Panel3D2");
+        CertificateForm form(*program);
+        auto* grade = child<forms::Panel3D>(&form, "Panel3D2");
         QCOMPARE(grade->geometry(), forms::twipRect(3840, 4920, 1935, 1815));
         QCOMPARE(grade->caption(), QString("A"));
         QCOMPARE(grade->font().pixelSize(), 105);
-        QCOMPARE(child<forms::SSPanel>(&form, "Panel3D9")->caption(), QString("YOU MADE 00.00%, YOUR GRADE IS :"));
-        QCOMPARE(child<forms::SSPanel>(&form, "Panel3D7")->captionColour(), QColor(0x80, 0x80, 0x80));
-        QCOMPARE(child<forms::SSPanel>(&form, "Panel3D3")->caption(), QString("PRINT"));
-        QCOMPARE(child<forms::SSPanel>(&form, "Panel3D1")->background(), QColor(0x80, 0xff, 0xff));
+        QCOMPARE(child<forms::Panel3D>(&form, "Panel3D9")->caption(), QString("YOU MADE 00.00%, YOUR GRADE IS :"));
+        QCOMPARE(child<forms::Panel3D>(&form, "Panel3D7")->captionColour(), QColor(0x80, 0x80, 0x80));
+        QCOMPARE(child<forms::Panel3D>(&form, "Panel3D3")->caption(), QString("PRINT"));
+        QCOMPARE(child<forms::Panel3D>(&form, "Panel3D1")->background(), QColor(0x80, 0xff, 0xff));
         QCOMPARE(form.background(), QColor(0xff, 0xff, 0x80));
     }
 
@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(QFontInfo(child<QPushButton>(&about, "Cmd_OK")->font()).family(), QString("DejaVu Sans"));
         QVERIFY(!child<QLabel>(&about, "Lbl_Rararoraz")->text().trimmed().isEmpty());
 
-        Form4 graph(*program);
+        GraphForm graph(*program);
         QCOMPARE(graph.windowTitle(), QString("Form4"));
         QCOMPARE(child<QWidget>(&graph, "Graph1")->geometry(), QRect(0, 0, 625, 417));
         QCOMPARE(child<QPushButton>(&graph, "Command1")->text(), QString("END"));

@@ -1,8 +1,8 @@
 // The drill form driven by clicks on its named controls.
 #include "TestProgram.h"
-#include "forms/Form1.h"
-#include "forms/Form3.h"
-#include "forms/Startfrm.h"
+#include "forms/DrillForm.h"
+#include "forms/CertificateForm.h"
+#include "forms/StartForm.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -12,7 +12,7 @@
 using namespace zefro;
 using namespace zefro::test;
 using forms::PictureBox;
-using forms::SSCommand;
+using forms::Button3D;
 using forms::paletteQColor;
 
 namespace {
@@ -26,23 +26,23 @@ class TestDrillForm : public QObject, ProgramFixture<RecordingProgram> {
 
     // A drill form at level 1 posing 4 + 3 (choices 7, 8, 6, 5 rotated by
     // ROTATION), sound on, question 1 of 20.
-    Form1* openDrill(int rotation, int soundOn = 1)
+    DrillForm* openDrill(int rotation, int soundOn = 1)
     {
         program->session().level = 1;
         program->session().questionTotal = 20;
         program->session().soundOn = static_cast<qint16>(soundOn);
         pushQuestion(fx->random, 1, 4, 3, rotation);
-        Form1* form = program->openDrillForm();
+        DrillForm* form = program->openDrillForm();
         program->take();
         return form;
     }
-    void click(Form1* form, const char* name)
+    void click(DrillForm* form, const char* name)
     {
-        SSCommand* button = child<SSCommand>(form, name);
+        Button3D* button = child<Button3D>(form, name);
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    static PictureBox* box(Form1* f, const char* name) { return child<PictureBox>(f, name); }
+    static PictureBox* box(DrillForm* f, const char* name) { return child<PictureBox>(f, name); }
 
 private slots:
     void initTestCase() { forms::installFontSubstitutions(); }
@@ -52,7 +52,7 @@ private slots:
     void buildPosesTheQuestionAndResetsTheForm()
     {
         program->openStartForm();
-        Form1* f = openDrill(2);
+        DrillForm* f = openDrill(2);
         QVERIFY(f && f->isVisible());
         QCOMPARE(program->startForm(), nullptr);  // the build closes the start form
         QCOMPARE(f->windowTitle(), QString("ZEFRO #1"));
@@ -81,10 +81,10 @@ private slots:
 
     void rightFirstClick()
     {
-        Form1* f = openDrill(0);  // 7 on A
+        DrillForm* f = openDrill(0);  // 7 on A
         fx->random.push(0.5f);    // box colour nearest(7.5) = 8, halves to even
         click(f, "Command3D1");
-        QCOMPARE(child<SSCommand>(f, "Command3D1")->captionColour(), paletteQColor(12));
+        QCOMPARE(child<Button3D>(f, "Command3D1")->captionColour(), paletteQColor(12));
         PictureBox* a = box(f, "Picture3");
         QVERIFY(a->isVisible());
         QCOMPARE(a->picture(), kSmile);
@@ -101,7 +101,7 @@ private slots:
 
     void wrongClicksThenTheRightOne()
     {
-        Form1* f = openDrill(2);  // 7 on C
+        DrillForm* f = openDrill(2);  // 7 on C
         click(f, "Command3D4");
         QCOMPARE(program->take(),
                  (QStringList{"PlayMediaFile a:\\m1.mdi", "WrongAnswerSound", "WrongAnswerSound"}));
@@ -123,13 +123,13 @@ private slots:
         QCOMPARE(child<QLineEdit>(f, "text1")->text(), QString("7"));
         QCOMPARE(program->session().score, 0.0);
         for (const char* n : {"Command3D2", "Command3D3", "Command3D4"})
-            QCOMPARE(child<SSCommand>(f, n)->captionColour(), paletteQColor(12));
-        QCOMPARE(child<SSCommand>(f, "Command3D1")->captionColour(), QColor(0, 0, 255));
+            QCOMPARE(child<Button3D>(f, n)->captionColour(), paletteQColor(12));
+        QCOMPARE(child<Button3D>(f, "Command3D1")->captionColour(), QColor(0, 0, 255));
     }
 
     void soundsComeBetweenTheSteps()
     {
-        Form1* f = openDrill(2);  // 7 on C
+        DrillForm* f = openDrill(2);  // 7 on C
         QStringList seen;
         program->duringSound = [&](const QString& call) {
             seen << call + (box(f, "Picture6")->isVisible() ? " D shown" : "") +
@@ -142,13 +142,13 @@ private slots:
         // The buzz before its box; the tune after the box, before the sum.
         QCOMPARE(seen, (QStringList{"PlayMediaFile a:\\m1.mdi", "WrongAnswerSound", "WrongAnswerSound",
                                     "PlayRewardTune D shown C shown"}));
-        QCOMPARE(child<SSCommand>(f, "Command3D4")->captionColour(), paletteQColor(12));
+        QCOMPARE(child<Button3D>(f, "Command3D4")->captionColour(), paletteQColor(12));
     }
 
     void windowClosedDuringATuneIsLeftAlone()
     {
-        Form1* f = openDrill(0);
-        QPointer<Form1> guard(f);
+        DrillForm* f = openDrill(0);
+        QPointer<DrillForm> guard(f);
         program->duringSound = [&](const QString&) { program->closeDrillForm(); };
         fx->random.push(0.5f);
         click(f, "Command3D1");
@@ -162,7 +162,7 @@ private slots:
 
     void rightChoiceClickedTwice()
     {
-        Form1* f = openDrill(1);  // 7 on D: a right D asks for no media file
+        DrillForm* f = openDrill(1);  // 7 on D: a right D asks for no media file
         fx->random.push({0.5f, 0.95f});  // colours 8, then nearest(14.25) = 14
         click(f, "Command3D4");
         QCOMPARE(box(f, "Picture6")->background(), paletteQColor(8));
@@ -174,7 +174,7 @@ private slots:
 
     void soundOffMakesNoSoundRequests()
     {
-        Form1* f = openDrill(0, 0);
+        DrillForm* f = openDrill(0, 0);
         click(f, "Command3D4");
         fx->random.push(0.5f);
         click(f, "Command3D1");
@@ -189,7 +189,7 @@ private slots:
 
     void nextQuestionMovesOnAndResetsTheButtons()
     {
-        Form1* f = openDrill(0);
+        DrillForm* f = openDrill(0);
         click(f, "Command3D2");
         pushQuestion(fx->random, 1, 2, 2, 3);
         click(f, "Command3D5");
@@ -204,8 +204,8 @@ private slots:
         const char* names[] = {"Command3D1", "Command3D2", "Command3D3", "Command3D4"};
         const char* captions[] = {"A", "B", "C", "D"};
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(child<SSCommand>(f, names[i])->captionColour(), paletteQColor(9));
-            QCOMPARE(child<SSCommand>(f, names[i])->caption(), QString(captions[i]));
+            QCOMPARE(child<Button3D>(f, names[i])->captionColour(), paletteQColor(9));
+            QCOMPARE(child<Button3D>(f, names[i])->caption(), QString(captions[i]));
         }
 
         // Unanswered: moves on and scores nothing.
@@ -230,8 +230,8 @@ private slots:
         QFETCH(double, total);
         QFETCH(double, countBefore);
         QFETCH(double, countAfter);
-        Form1* f = openDrill(0);
-        QPointer<Form1> guard(f);
+        DrillForm* f = openDrill(0);
+        QPointer<DrillForm> guard(f);
         program->session().questionTotal = total;
         program->session().questionCount = countBefore;
         click(f, "Command3D5");
@@ -261,28 +261,28 @@ private slots:
         QFETCH(QString, shown);
         fx->clock.seconds = start;
         program->session().startTime = fx->clock.timeOfDay();
-        Form1* f = openDrill(0);
-        QCOMPARE(child<SSCommand>(f, "TIM")->caption(), QString("TIME"));
+        DrillForm* f = openDrill(0);
+        QCOMPARE(child<Button3D>(f, "TIM")->caption(), QString("TIME"));
         fx->clock.seconds = now;
         f->onTimer1();
-        QCOMPARE(child<SSCommand>(f, "TIM")->caption(), shown);
+        QCOMPARE(child<Button3D>(f, "TIM")->caption(), shown);
         QCOMPARE(child<QLabel>(f, "Label8")->text(), QString("Scored 0 over 1"));
     }
 
     void timerTicksAndTimeClickRefreshesOnlyTheTime()
     {
         program->session().startTime = fx->clock.timeOfDay();
-        Form1* f = openDrill(0);
+        DrillForm* f = openDrill(0);
         fx->random.push(0.5f);
         click(f, "Command3D1");
         fx->clock.advance(42);
         click(f, "TIM");
-        QCOMPARE(child<SSCommand>(f, "TIM")->caption(), QString("00:00:42"));
+        QCOMPARE(child<Button3D>(f, "TIM")->caption(), QString("00:00:42"));
         QCOMPARE(child<QLabel>(f, "Label8")->text(), QString("Scored 0 over 1"));
         fx->clock.advance(1);
         // The real timer, once: its tick brings the score line up to date.
         QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(f, "Label8")->text(), QString("Scored 1 over 1"), 3000);
-        QCOMPARE(child<SSCommand>(f, "TIM")->caption(), QString("00:00:43"));
+        QCOMPARE(child<Button3D>(f, "TIM")->caption(), QString("00:00:43"));
     }
 };
 

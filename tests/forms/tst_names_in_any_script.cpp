@@ -3,8 +3,8 @@
 // CJK, Arabic or Greek of their own, so each character must find a font that
 // has it. A character no font has would be drawn as nothing (glyph 0).
 #include "TestProgram.h"
-#include "forms/Form3.h"
-#include "forms/Startfrm.h"
+#include "forms/CertificateForm.h"
+#include "forms/StartForm.h"
 
 #include <QFontDatabase>
 #include <QGlyphRun>
@@ -61,8 +61,8 @@ private slots:
             QSKIP(qPrintable(needs + " is not installed (scripts/packages-test.txt)"));
         FakePlatform fx;
         RecordingProgram program(fx.platform());
-        Startfrm start(program);
-        Form3 certificate(program);
+        StartForm start(program);
+        CertificateForm certificate(program);
         const struct {
             const char* where;
             QFont font;

@@ -1,6 +1,6 @@
 #pragma once
 #include "TestProgram.h"
-#include "forms/Form4.h"
+#include "forms/GraphForm.h"
 #include "platform/view/QtGraph.h"
 #include "platform/TextFile.h"
 #include "shell/Program.h"
@@ -30,9 +30,9 @@ struct GraphRig {
     {
         QVERIFY(textfile::writeAtomically(fx.data.folder.dataFile(name), bytes));
     }
-    Form4* open()
+    GraphForm* open()
     {
-        Form4* form = program.openGraphForm();
+        GraphForm* form = program.openGraphForm();
         if (form)
             form->Graph1->setPrintDialog([this](QPrinter& p, QWidget*) { return printDialog(p); });
         return form;

@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
         rig.program.user().currentUserName = pupil;
         if (!history.isEmpty())
             rig.write(history);
-        Form4* form = rig.open();
+        GraphForm* form = rig.open();
         if (size.isValid()) {
             form->resize(size);
             QApplication::processEvents();

@@ -192,7 +192,7 @@ private slots:
         rig.write("Bob,90,2,01/11/2026\rAnn,50,4,02/11/2026\rCy,0,6,02/11/2026\r\r\n", "TTuse2.dat");
         const QByteArray topThree = rig.file("TTuse2.dat");
 
-        Form4* form = rig.open();
+        GraphForm* form = rig.open();
         QVERIFY(form && form->isVisible());
         QCOMPARE(form->windowTitle(), QString("ZEFRO #1"));
         QtGraph* graph = qobject_cast<QtGraph*>(form->Graph1);
@@ -286,7 +286,7 @@ private slots:
         QGuiApplication::clipboard()->clear();
         GraphRig rig;
         rig.write(kThreePoints);
-        Form4* form = rig.open();
+        GraphForm* form = rig.open();
         const QImage copied = QGuiApplication::clipboard()->image();
         QVERIFY(!copied.isNull());
         QCOMPARE(copied.size(), form->Graph1->size());
@@ -309,7 +309,7 @@ private slots:
         GraphRig rig;
         rig.program.user() = {};
         QGuiApplication::clipboard()->clear();
-        Form4* form = rig.open();
+        GraphForm* form = rig.open();
         QVERIFY(form && form->isVisible());
         QCOMPARE(form->windowTitle(), QString("ZEFRO #1"));
         QCOMPARE(form->Graph1->graphTitle(), QString(kNoPupilGraphTitle));
@@ -325,7 +325,7 @@ private slots:
     {
         GraphRig rig;
         rig.program.user().currentStems[0] = "../M1";
-        Form4* form = rig.open();
+        GraphForm* form = rig.open();
         QCOMPARE(form->Graph1->graphTitle(), QString("Ann  No sessions could be read"));
         QCOMPARE(form->Graph1->numPoints(), 0);
         QCOMPARE(rig.fx.prompter.texts(), QStringList{QString::fromUtf8(usertext::kUnsafeStems).arg("Ann")});
@@ -336,7 +336,7 @@ private slots:
     void graphFollowsTheFormsSize()
     {
         GraphRig rig;
-        Form4* form = rig.open();
+        GraphForm* form = rig.open();
         QCOMPARE(form->Graph1->geometry(), QRect(0, 0, 625, 417));
         form->resize(1000, 700);
         QTRY_COMPARE(form->client()->size(), QSize(1000, 700));
@@ -359,7 +359,7 @@ private slots:
             p.setOutputFileName(pdf);
             return true;
         };
-        Form4* form = rig.open();
+        GraphForm* form = rig.open();
         QTest::mouseClick(form->Command2, Qt::LeftButton);
         QCOMPARE(dialogs, 1);
         // One landscape page that shows the graph.
@@ -393,7 +393,7 @@ private slots:
     void theRealDialogIsShownAndItsCancelHonoured()
     {
         GraphRig rig;
-        Form4* form = rig.program.openGraphForm();
+        GraphForm* form = rig.program.openGraphForm();
         QString shown;
         QTimer poll;
         poll.callOnTimeout([&] {

@@ -46,8 +46,8 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes)
 // The certificate at the end of a level-1 session of ASKED questions,
 // CORRECT of them right first, that took SECONDS from 10:00; BACKGROUND are
 // the three draws of its colour.
-inline Form3* finishSession(Program& program, FakeClock& clock, ScriptedRandom& random, int correct, int asked,
-                            int seconds, std::initializer_list<float> background)
+inline CertificateForm* finishSession(Program& program, FakeClock& clock, ScriptedRandom& random, int correct, int asked,
+                                      int seconds, std::initializer_list<float> background)
 {
     program.session().level = 1;
     program.session().questionTotal = asked;

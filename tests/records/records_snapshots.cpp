@@ -2,8 +2,8 @@
 // certificate after a session, into PNG files for the documentation:
 // records_snapshots <folder>.
 #include "RecordsTest.h"
-#include "forms/Form3.h"
-#include "forms/Startfrm.h"
+#include "forms/CertificateForm.h"
+#include "forms/StartForm.h"
 
 #include <QApplication>
 

@@ -4,9 +4,9 @@
 #include "PageCheck.h"
 #include "RecordsTest.h"
 #include "fakes/PdfFormPrinter.h"
-#include "forms/Form1.h"
-#include "forms/Form3.h"
-#include "forms/Startfrm.h"
+#include "forms/DrillForm.h"
+#include "forms/CertificateForm.h"
+#include "forms/StartForm.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -58,13 +58,13 @@ class TestCertificate : public QObject {
 
     // The certificate after a session of ASKED questions, CORRECT of them
     // right first, that took SECONDS, for Ann at level 1.
-    Form3* finishSession(int correct, int asked, int seconds)
+    CertificateForm* finishSession(int correct, int asked, int seconds)
     {
         program->user() = CurrentUser{"Ann", {"M-ann", "H-ann", "B-ann", "T-ann"}};
         return zefro::test::finishSession(*program, fx->clock, fx->random, correct, asked, seconds, {0.2f, 0.4f, 0.6f});
     }
 
-    static forms::SSPanel* panel(Form3* form, const char* name) { return child<forms::SSPanel>(form, name); }
+    static forms::Panel3D* panel(CertificateForm* form, const char* name) { return child<forms::Panel3D>(form, name); }
 
 private slots:
     void initTestCase() { forms::installFontSubstitutions(); }
@@ -81,7 +81,7 @@ private slots:
 
     void sevenOfTenInTwoMinutesFive()
     {
-        Form3* cert = finishSession(7, 10, 125);
+        CertificateForm* cert = finishSession(7, 10, 125);
         QVERIFY(cert && cert->isVisible());
         QCOMPARE(cert->background(), QColor(51, 102, 153));
         const std::pair<const char*, QString> panels[] = {
@@ -117,7 +117,7 @@ private slots:
         PdfFormPrinter pdf(dir.filePath("certificate.pdf"));
         pdf.paper.size = QPageSize(QPageSize::Letter);
         makeProgram(&pdf);
-        Form3* cert = finishSession(7, 10, 125);
+        CertificateForm* cert = finishSession(7, 10, 125);
         const QByteArray history = fileBytes(file("M-ann")), top = fileBytes(file("TTuse1.dat"));
         const QImage shownButton = panel(cert, "Panel3D1")->grab().toImage();
 
@@ -189,7 +189,7 @@ private slots:
 
     void namedPrintCancelled()
     {
-        Form3* cert = finishSession(7, 10, 125);
+        CertificateForm* cert = finishSession(7, 10, 125);
         fx->prompter.replies = {""};
         pressKey(cert, Qt::Key_F2);
         QCOMPARE(fx->prompter.texts(), QStringList{"PLEASE ENTER YOUR NAME FOR THE CERTIFICATE"});
@@ -203,7 +203,7 @@ private slots:
     // the image handed to it, the message, then the question.
     void printOnAFailingPrinter()
     {
-        Form3* cert = finishSession(7, 10, 125);
+        CertificateForm* cert = finishSession(7, 10, 125);
         fx->printer.succeed = false;
         panel(cert, "Panel3D7")->setCaption("Ann Lee");  // as an earlier named print leaves it
         fx->prompter.answers = {Answer::Yes};
@@ -257,7 +257,7 @@ private slots:
             form = program->drillForm();
             QVERIFY(form);
             fx->random.push(0.5f);
-            QTest::mouseClick(child<forms::SSCommand>(form, "Command3D1"), Qt::LeftButton);
+            QTest::mouseClick(child<forms::Button3D>(form, "Command3D1"), Qt::LeftButton);
             QVERIFY(child<forms::PictureBox>(form, "Picture3")->isVisible());
             words = "NEXT QUESTION";
         }

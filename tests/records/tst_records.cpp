@@ -5,9 +5,9 @@
 // files far larger than any the program writes); every file compared byte
 // for byte.
 #include "RecordsTest.h"
-#include "forms/Form1.h"
-#include "forms/Form3.h"
-#include "forms/Startfrm.h"
+#include "forms/DrillForm.h"
+#include "forms/CertificateForm.h"
+#include "forms/StartForm.h"
 #include "users/UserTexts.h"
 
 #include <QCryptographicHash>
@@ -59,7 +59,7 @@ class TestRecords : public QObject, ProgramFixture<RecordsProgram> {
         return files;
     }
 
-    Startfrm* start() { return program->startForm(); }
+    StartForm* start() { return program->startForm(); }
     QListWidget* list() { return child<QListWidget>(start(), "List1"); }
     QLabel* label(const char* name) { return child<QLabel>(start(), name); }
 
@@ -109,10 +109,10 @@ class TestRecords : public QObject, ProgramFixture<RecordsProgram> {
         trigger(start(), "Run");
         QVERIFY(program->drillForm());
         fx->random.push(0.5f);
-        QTest::mouseClick(child<forms::SSCommand>(program->drillForm(), "Command3D1"), Qt::LeftButton);
+        QTest::mouseClick(child<forms::Button3D>(program->drillForm(), "Command3D1"), Qt::LeftButton);
         fx->clock.advance(seconds);
         fx->random.push({0.2f, 0.4f, 0.6f});
-        QTest::mouseClick(child<forms::SSCommand>(program->drillForm(), "Command3D5"), Qt::LeftButton);
+        QTest::mouseClick(child<forms::Button3D>(program->drillForm(), "Command3D5"), Qt::LeftButton);
         QVERIFY(program->certificateForm());
     }
     // NEXT on the certificate, Yes: back to the start form.
@@ -120,7 +120,7 @@ class TestRecords : public QObject, ProgramFixture<RecordsProgram> {
     {
         fx->prompter.answers = {Answer::Yes};
         pushNameBar(fx->random, 3, 0);
-        QTest::mouseClick(child<forms::SSPanel>(program->certificateForm(), "Panel3D1"), Qt::LeftButton);
+        QTest::mouseClick(child<forms::Panel3D>(program->certificateForm(), "Panel3D1"), Qt::LeftButton);
         flushDeletes();
         QVERIFY(start());
     }
@@ -170,10 +170,10 @@ private slots:
         pushQuestion(fx->random, 2, 55, 37, 0);  // 92 on A
         trigger(start(), "Run");
         QCOMPARE(program->session().historyPath, file("H2499999.75"));
-        Form1* drill = program->drillForm();
+        DrillForm* drill = program->drillForm();
         QVERIFY(drill);
         auto press = [&](const char* button) {
-            QTest::mouseClick(child<forms::SSCommand>(program->drillForm(), button), Qt::LeftButton);
+            QTest::mouseClick(child<forms::Button3D>(program->drillForm(), button), Qt::LeftButton);
         };
         fx->random.push(0.5f);
         press("Command3D1");                     // right
@@ -188,10 +188,10 @@ private slots:
         fx->random.push({0.2f, 0.4f, 0.6f});     // the certificate's colour
         press("Command3D5");
 
-        Form3* cert = program->certificateForm();
+        CertificateForm* cert = program->certificateForm();
         QVERIFY(cert && cert->isVisible());
         QCOMPARE(program->drillForm(), nullptr);
-        auto panel = [&](const char* name) { return child<forms::SSPanel>(cert, name)->caption(); };
+        auto panel = [&](const char* name) { return child<forms::Panel3D>(cert, name)->caption(); };
         QCOMPARE(cert->background(), QColor(51, 102, 153));
         QCOMPARE(panel("Panel3D9"), QString("YOU MADE 67%, YOUR GRADE IS:"));
         QCOMPARE(panel("Panel3D2"), QString("D"));
@@ -214,7 +214,7 @@ private slots:
         // ---- NEXT, Yes: Ann heads level 2 on the start form.
         fx->prompter.answers = {Answer::Yes};
         pushNameBar(fx->random, 3, 0);
-        QTest::mouseClick(child<forms::SSPanel>(cert, "Panel3D1"), Qt::LeftButton);
+        QTest::mouseClick(child<forms::Panel3D>(cert, "Panel3D1"), Qt::LeftButton);
         QCOMPARE(fx->prompter.shown.back().text, QString("Do you want to run another session?"));
         flushDeletes();
         QCOMPARE(program->certificateForm(), nullptr);
@@ -378,7 +378,7 @@ private slots:
         ::close(held);
 
         fx->prompter.answers = {Answer::Yes};
-        QTest::mouseClick(child<forms::SSPanel>(program->certificateForm(), "Panel3D1"), Qt::LeftButton);
+        QTest::mouseClick(child<forms::Panel3D>(program->certificateForm(), "Panel3D1"), Qt::LeftButton);
         flushDeletes();
         QVERIFY(start());
         QCOMPARE(fileBytes(file("M1")), fileBytes(normal.data.file("M1")));
@@ -450,7 +450,7 @@ private slots:
         pushQuestion(fx->random, 1, 2, 3, 0);
         trigger(start(), "Run");
         fx->random.push(0.5f);
-        QTest::mouseClick(child<forms::SSCommand>(program->drillForm(), "Command3D1"), Qt::LeftButton);
+        QTest::mouseClick(child<forms::Button3D>(program->drillForm(), "Command3D1"), Qt::LeftButton);
         QSignalSpy ended(program.get(), &Program::ended);
         fx->prompter.answers = {Answer::Yes};
         trigger(program->drillForm(), "exit");
@@ -600,7 +600,7 @@ private slots:
         QCOMPARE(fx->prompter.texts()[2],
                  QString("The history file of \"Ann\" could not be read (it is larger than 1 MB, more than any "
                          "file of this program holds). It was left as it was."));
-        QCOMPARE(child<forms::SSPanel>(program->certificateForm(), "Panel3D9")->caption(),
+        QCOMPARE(child<forms::Panel3D>(program->certificateForm(), "Panel3D9")->caption(),
                  QString("YOU MADE 100%, YOUR GRADE IS:"));
         anotherSession();
         playOneRightAnswer(3);

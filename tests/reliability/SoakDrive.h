@@ -5,7 +5,7 @@
 #include "drill/QuestionBuild.h"
 #include "drill/Session.h"
 #include "fakes/Fakes.h"
-#include "forms/Form1.h"
+#include "forms/DrillForm.h"
 #include "platform/RandomSource.h"
 #include "shell/Program.h"
 
@@ -54,7 +54,7 @@ public:
 // Through the program's drill window, clicked like a pupil would.
 inline void driveProgram(QuietProgram& program, int questions)
 {
-    Form1* form = program.drillForm();
+    DrillForm* form = program.drillForm();
     if (!form) {
         program.session().level = 1;
         program.session().questionTotal = 1e9;

@@ -3,7 +3,7 @@
 #include "drill/Session.h"
 #include "drill/SessionSetup.h"
 #include "fakes/Fakes.h"
-#include "forms/Form3.h"
+#include "forms/CertificateForm.h"
 #include "platform/RandomSource.h"
 #include "platform/TextFile.h"
 #include "results/Certificate.h"
@@ -201,7 +201,7 @@ private slots:
         program.session().questionTotal = program.session().questionCount = 2;
         program.session().score = 1;
         fx.random.push({0.2f, 0.4f, 0.6f});
-        Form3* cert = program.openCertificateForm();
+        CertificateForm* cert = program.openCertificateForm();
         QVERIFY(cert);
         const QString history = fx.data.file("M-ann");
         const QByteArray recorded = *textfile::readBytes(history);

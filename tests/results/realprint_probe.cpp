@@ -9,7 +9,7 @@
 // its text real text or drawn at 200 pixels per inch at least.
 #include "PageCheck.h"
 #include "RecordsTest.h"
-#include "forms/Form3.h"
+#include "forms/CertificateForm.h"
 #include "platform/view/QtFormPrinter.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ int printCertificate(QTextStream& out, const QString& title, const QString& expe
     RecordsProgram program(
         Platform{fx.clock, fx.random, fx.prompter, fx.data.folder, fx.tones, fx.media, printer, fx.help});
     program.user() = CurrentUser{"Ann", {"M-ann", "H-ann", "B-ann", "T-ann"}};
-    Form3* cert = finishSession(program, fx.clock, fx.random, 7, 10, 125, {0.2f, 0.4f, 0.6f});
+    CertificateForm* cert = finishSession(program, fx.clock, fx.random, 7, 10, 125, {0.2f, 0.4f, 0.6f});
     if (!cert) {
         out << "no certificate\n";
         return 1;

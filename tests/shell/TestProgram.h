@@ -26,15 +26,15 @@ public:
     void DeleteUser(int key) override { calls << QStringLiteral("DeleteUser %1").arg(key); }
     void EnsureTopThree() override { calls << "EnsureTopThree"; }
     void ShowTopThree() override { calls << "ShowTopThree"; }
-    void LoadCertificate(Form3&) override { calls << "LoadCertificate"; }
-    void NamedPrint(Form3&) override { calls << "NamedPrint"; }
-    void PrintCertificate(Form3&) override { calls << "PrintCertificate"; }
+    void LoadCertificate(CertificateForm&) override { calls << "LoadCertificate"; }
+    void NamedPrint(CertificateForm&) override { calls << "NamedPrint"; }
+    void PrintCertificate(CertificateForm&) override { calls << "PrintCertificate"; }
     void PrintCurrentForm(QWidget& form) override { calls << "PrintCurrentForm " + form.objectName(); }
     void WrongAnswerSound() override { sound("WrongAnswerSound"); }
     void PlayRewardTune() override { sound("PlayRewardTune"); }
     void PlayMediaFile(const QString& path) override { sound("PlayMediaFile " + path); }
-    void BuildProgressGraph(Form4&) override { calls << "BuildProgressGraph"; }
-    void PrintGraph(Form4&) override { calls << "PrintGraph"; }
+    void BuildProgressGraph(GraphForm&) override { calls << "BuildProgressGraph"; }
+    void PrintGraph(GraphForm&) override { calls << "PrintGraph"; }
 
     // The calls noted since the last take.
     QStringList take() { return std::exchange(calls, {}); }

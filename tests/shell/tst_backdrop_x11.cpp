@@ -1,8 +1,8 @@
 // The backdrop on a real X server: the server fills it, and the program
 // keeps no full-screen image for it and paints nothing of it.
 #include "TestProgram.h"
-#include "forms/Startfrm.h"
-#include "forms/startfor.h"
+#include "forms/StartForm.h"
+#include "forms/Backdrop.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -16,7 +16,7 @@ using namespace zefro::test;
 
 namespace {
 
-QColor shownAt(startfor* backdrop, QPoint at)
+QColor shownAt(Backdrop* backdrop, QPoint at)
 {
     const QImage shown = backdrop->screen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage();
     return shown.isNull() ? QColor() : shown.pixelColor(0, 0);
@@ -56,8 +56,8 @@ private slots:
     void theServerFillsTheBackdropAndTheProgramKeepsNoImageOfIt()
     {
         program->start();
-        startfor* backdrop = program->backdrop();
-        Startfrm* start = program->startForm();
+        Backdrop* backdrop = program->backdrop();
+        StartForm* start = program->startForm();
         QVERIFY(backdrop->filledByServer());
         QVERIFY(QTest::qWaitForWindowExposed(start));
         QVERIFY(QTest::qWaitForWindowExposed(backdrop));

@@ -2,11 +2,11 @@
 // the windows call, driven through Program with fakes.
 #include "TestProgram.h"
 #include "forms/AboutBox.h"
-#include "forms/Form1.h"
-#include "forms/Form3.h"
-#include "forms/Form4.h"
-#include "forms/Startfrm.h"
-#include "forms/startfor.h"
+#include "forms/DrillForm.h"
+#include "forms/CertificateForm.h"
+#include "forms/GraphForm.h"
+#include "forms/StartForm.h"
+#include "forms/Backdrop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +20,7 @@ using namespace zefro;
 using namespace zefro::test;
 
 // What the screen shows of the backdrop, away from the start form.
-bool backdropShown(startfor* backdrop)
+bool backdropShown(Backdrop* backdrop)
 {
     const QImage shown = backdrop->screen()->grabWindow(backdrop->winId(), 0, 0, 8, 8).toImage();
     return !shown.isNull() && shown.pixelColor(4, 4) == backdrop->background();
@@ -34,7 +34,7 @@ class TestProgram : public QObject, ProgramFixture<RecordingProgram> {
     const Prompt& lastPrompt() { return fx->prompter.shown.back(); }
 
     // Runs a session of COUNT questions at level 1 from the start form.
-    Form1* run(const QString& count, int rotation = 0)
+    DrillForm* run(const QString& count, int rotation = 0)
     {
         fx->prompter.replies.push_back(count);
         pushQuestion(fx->random, 1, 2, 3, rotation);
@@ -50,8 +50,8 @@ private slots:
     void startUpOpensTheStartFormOverTheBackdrop()
     {
         program->start();
-        startfor* backdrop = program->backdrop();
-        Startfrm* start = program->startForm();
+        Backdrop* backdrop = program->backdrop();
+        StartForm* start = program->startForm();
         QVERIFY(backdrop && backdrop->isVisible());
         QVERIFY(start && start->isVisible());
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -77,8 +77,8 @@ private slots:
     void theBackdropPaintsOnlyOnceTheStartFormHasPainted()
     {
         program->start();
-        startfor* backdrop = program->backdrop();
-        Startfrm* start = program->startForm();
+        Backdrop* backdrop = program->backdrop();
+        StartForm* start = program->startForm();
         QVERIFY(!backdrop->updatesEnabled());
         QVERIFY(QTest::qWaitForWindowExposed(start));
         QTRY_VERIFY(backdrop->updatesEnabled());
@@ -93,7 +93,7 @@ private slots:
     void theBackdropPaintsEvenWhenTheStartFormNeverDoes()
     {
         program->start();
-        startfor* backdrop = program->backdrop();
+        Backdrop* backdrop = program->backdrop();
         program->startForm()->hide();
         QTRY_VERIFY_WITH_TIMEOUT(backdropShown(backdrop), 3000);
     }
@@ -126,7 +126,7 @@ private slots:
     void startFormControlsReachTheirOperations()
     {
         program->start();
-        Startfrm* start = program->startForm();
+        StartForm* start = program->startForm();
         program->take();
         QTest::mouseDClick(child<QLabel>(start, "Label1"), Qt::LeftButton);
         auto* list = child<QListWidget>(start, "List1");
@@ -152,7 +152,7 @@ private slots:
         fx->prompter.replies = {"3"};
         pushQuestion(fx->random, 2, 55, 37, 0);  // 92 on A
         trigger(program->startForm(), "Run");
-        Form1* drill = program->drillForm();
+        DrillForm* drill = program->drillForm();
         QVERIFY(drill && drill->isVisible());
         flushDeletes();
         QCOMPARE(program->startForm(), nullptr);
@@ -164,18 +164,18 @@ private slots:
         QCOMPARE(child<QLabel>(drill, "Label2")->text(), QString("92"));
 
         fx->random.push(0.5f);
-        QTest::mouseClick(child<forms::SSCommand>(drill, "Command3D1"), Qt::LeftButton);
+        QTest::mouseClick(child<forms::Button3D>(drill, "Command3D1"), Qt::LeftButton);
         pushQuestion(fx->random, 2, 20, 30, 3);  // 50 on B
-        QTest::mouseClick(child<forms::SSCommand>(drill, "Command3D5"), Qt::LeftButton);
-        QTest::mouseClick(child<forms::SSCommand>(drill, "Command3D1"), Qt::LeftButton);
+        QTest::mouseClick(child<forms::Button3D>(drill, "Command3D5"), Qt::LeftButton);
+        QTest::mouseClick(child<forms::Button3D>(drill, "Command3D1"), Qt::LeftButton);
         fx->random.push(0.5f);
-        QTest::mouseClick(child<forms::SSCommand>(drill, "Command3D2"), Qt::LeftButton);
+        QTest::mouseClick(child<forms::Button3D>(drill, "Command3D2"), Qt::LeftButton);
         QCOMPARE(child<QLineEdit>(drill, "text1")->text(), QString("50"));
         pushQuestion(fx->random, 2, 11, 11, 0);
-        QTest::mouseClick(child<forms::SSCommand>(drill, "Command3D5"), Qt::LeftButton);
+        QTest::mouseClick(child<forms::Button3D>(drill, "Command3D5"), Qt::LeftButton);
         QCOMPARE(child<QLabel>(drill, "Label10")->text(), QString("3 OF 3"));
         QCOMPARE(child<QLabel>(drill, "Label8")->text(), QString("Scored 1 over 3"));
-        QTest::mouseClick(child<forms::SSCommand>(drill, "Command3D5"), Qt::LeftButton);
+        QTest::mouseClick(child<forms::Button3D>(drill, "Command3D5"), Qt::LeftButton);
         QVERIFY(program->certificateForm());
         QCOMPARE(program->drillForm(), nullptr);
         QCOMPARE(program->session().questionCount, 3.0);
@@ -187,7 +187,7 @@ private slots:
 
         // NEXT on the certificate, Yes: back to the start form.
         fx->prompter.answers = {Answer::Yes};
-        child<forms::SSPanel>(program->certificateForm(), "Panel3D1")->clicked();
+        child<forms::Panel3D>(program->certificateForm(), "Panel3D1")->clicked();
         QCOMPARE(lastPrompt().text, QString("Do you want to run another session?"));
         QCOMPARE(lastPrompt().buttons, Buttons::YesNo);
         QVERIFY(program->startForm());
@@ -202,7 +202,7 @@ private slots:
         fx->prompter.replies = {"2"};
         pushQuestion(fx->random, 2, 40, 40, 0);
         trigger(program->startForm(), "Run");
-        Form1* before = program->drillForm();
+        DrillForm* before = program->drillForm();
         QVERIFY(before);
         program->take();
         const std::size_t shownBefore = fx->prompter.shown.size();
@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(prompts[2].text, QString("Please enter the upper bound number, from -999 to 999."));
         QCOMPARE(prompts[3].text,
                  QString("Please enter the lower bound number, from -999 to 999 and must be smaller than 9."));
-        Form1* after = program->drillForm();
+        DrillForm* after = program->drillForm();
         QVERIFY(after && after != before);
         QVERIFY(after->isVisible());
         QCOMPARE(program->startForm(), nullptr);
@@ -274,7 +274,7 @@ private slots:
 
     void certificateNextNoEndsTheProgram()
     {
-        Form3* cert = program->openCertificateForm();
+        CertificateForm* cert = program->openCertificateForm();
         fx->prompter.answers = {Answer::No};
         cert->Panel3D1->clicked();
         QVERIFY(program->hasEnded());
@@ -282,9 +282,9 @@ private slots:
 
     void certificateKeysAndPrint()
     {
-        Form3* cert = program->openCertificateForm();
+        CertificateForm* cert = program->openCertificateForm();
         program->take();
-        QTest::mouseClick(child<forms::SSPanel>(cert, "Panel3D3"), Qt::LeftButton);
+        QTest::mouseClick(child<forms::Panel3D>(cert, "Panel3D3"), Qt::LeftButton);
         pressKey(cert, Qt::Key_F2);
         QCOMPARE(program->take(), (QStringList{"PrintCertificate", "NamedPrint"}));
     }
@@ -315,7 +315,7 @@ private slots:
         program->start();
         program->take();
         trigger(program->startForm(), "Graph");
-        Form4* graph = program->graphForm();
+        GraphForm* graph = program->graphForm();
         QVERIFY(graph && graph->isVisible());
         QVERIFY(program->startForm());
         trigger(program->startForm(), "Graph");
@@ -341,7 +341,7 @@ private slots:
     {
         program->text().helpFilePath = "c:\\zef1\\zef1.HLP";
         program->start();
-        Startfrm* start = program->startForm();
+        StartForm* start = program->startForm();
         trigger(start, "CONTENTS_1");
         QCOMPARE(start->CommonDialog1.helpFile, program->text().helpFilePath);
         QCOMPARE(start->CommonDialog1.helpCommand, 257);
@@ -350,11 +350,11 @@ private slots:
         trigger(start, "Graph");
         pressKey(program->graphForm(), Qt::Key_F1);
         QCOMPARE(program->graphForm()->CMDialog2.helpFile, QString("c:\\zef1\\zef1.HLP"));
-        Form1* drill = run("2");
+        DrillForm* drill = run("2");
         pressKey(child<QLineEdit>(drill, "text1"), Qt::Key_F1);
         QCOMPARE(drill->CommonDialog1.helpFile, QString("c:\\zef1\\zef1.HLP"));
         trigger(drill, "mContents");
-        Form3* cert = program->openCertificateForm();
+        CertificateForm* cert = program->openCertificateForm();
         pressKey(cert, Qt::Key_F1);
         QCOMPARE(cert->CMDialog1.helpCommand, 257);
 
@@ -375,9 +375,9 @@ private slots:
     void drillKeysAndSoundMenu()
     {
         program->start();
-        Form1* drill = run("4");
+        DrillForm* drill = run("4");
         program->take();
-        pressKey(child<forms::SSCommand>(drill, "Command3D2"), Qt::Key_F12);
+        pressKey(child<forms::Button3D>(drill, "Command3D2"), Qt::Key_F12);
         QCOMPARE(program->take(), QStringList{"PrintCurrentForm Form1"});
         fx->prompter.answers = {Answer::No, Answer::Yes};
         trigger(drill, "sound");
@@ -420,13 +420,13 @@ private slots:
         QCOMPARE(waited, fromDrill ? 4 * 25 : 3 * 25);
         QCOMPARE(fx->prompter.replies.size(), std::size_t(0));
         QCOMPARE(program->session().startTime, (9 * 3600 + waited) / 86400.0);
-        Form1* drill = program->drillForm();
+        DrillForm* drill = program->drillForm();
         QVERIFY(drill);
-        QTest::mouseClick(child<forms::SSCommand>(drill, "TIM"), Qt::LeftButton);
-        QCOMPARE(child<forms::SSCommand>(drill, "TIM")->caption(), QString("00:00:00"));
+        QTest::mouseClick(child<forms::Button3D>(drill, "TIM"), Qt::LeftButton);
+        QCOMPARE(child<forms::Button3D>(drill, "TIM")->caption(), QString("00:00:00"));
         fx->clock.advance(7);
-        QTest::mouseClick(child<forms::SSCommand>(drill, "TIM"), Qt::LeftButton);
-        QCOMPARE(child<forms::SSCommand>(drill, "TIM")->caption(), QString("00:00:07"));
+        QTest::mouseClick(child<forms::Button3D>(drill, "TIM"), Qt::LeftButton);
+        QCOMPARE(child<forms::Button3D>(drill, "TIM")->caption(), QString("00:00:07"));
         QCOMPARE(fx->random.overruns, 0);
     }
 
@@ -439,7 +439,7 @@ private slots:
         trigger(program->startForm(), "Run");
         QCOMPARE(fx->prompter.shown.size(), std::size_t(3));
         fx->prompter.answers = {Answer::Yes};
-        child<forms::SSCommand>(program->drillForm(), "Command3D5")->click();
+        child<forms::Button3D>(program->drillForm(), "Command3D5")->click();
         program->askAnotherSession();
         fx->prompter.replies = {"1"};
         fx->random.push({0.5f, 0.5f, 0.5f, 0.9f, 0.9f, 0, 0, 0, 0, 0});

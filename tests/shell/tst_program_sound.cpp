@@ -1,20 +1,20 @@
 // The drill's clicks reach the real sound operations: the buzz, the media
 // request and the reward tune, through the recording fakes.
 #include "TestProgram.h"
-#include "forms/Form1.h"
+#include "forms/DrillForm.h"
 
 #include <QTest>
 
 using namespace zefro;
 using namespace zefro::test;
-using forms::SSCommand;
+using forms::Button3D;
 
 class TestProgramSound : public QObject, ProgramFixture<Program> {
     Q_OBJECT
 
 
     // Level 1 posing 4 + 3 with the sum on A.
-    Form1* openDrill(int soundOn)
+    DrillForm* openDrill(int soundOn)
     {
         program->session().level = 1;
         program->session().questionTotal = 20;
@@ -22,7 +22,7 @@ class TestProgramSound : public QObject, ProgramFixture<Program> {
         pushQuestion(fx->random, 1, 4, 3, 0);
         return program->openDrillForm();
     }
-    void click(Form1* form, const char* name) { QTest::mouseClick(child<SSCommand>(form, name), Qt::LeftButton); }
+    void click(DrillForm* form, const char* name) { QTest::mouseClick(child<Button3D>(form, name), Qt::LeftButton); }
     static QStringList buzzPass()
     {
         return {"open", "note 200 150", "note 100 100", "note 80 90", "start", "wait", "close"};
@@ -35,7 +35,7 @@ private slots:
 
     void wrongClickOnDAsksForTheMediaFileThenBuzzesTwice()
     {
-        Form1* f = openDrill(1);
+        DrillForm* f = openDrill(1);
         click(f, "Command3D4");
         QCOMPARE(fx->media.requests, QStringList{"open " + fx->data.folder.mediaRoot() + "/m1.mdi"});
         QStringList four;
@@ -54,7 +54,7 @@ private slots:
     void mediaFileThatOpensIsPlayedToItsEndAndClosed()
     {
         fx->media.opens = true;
-        Form1* f = openDrill(1);
+        DrillForm* f = openDrill(1);
         click(f, "Command3D4");
         const QString path = fx->data.folder.mediaRoot() + "/m1.mdi";
         QCOMPARE(fx->media.requests, (QStringList{"open " + path, "play " + path, "close " + path}));
@@ -62,7 +62,7 @@ private slots:
 
     void rightClickPlaysARewardTune()
     {
-        Form1* f = openDrill(1);
+        DrillForm* f = openDrill(1);
         fx->random.push({0.5f, 0.0f}); // box colour, then the tune draw: x = 0, the chime
         click(f, "Command3D1");
         QCOMPARE(fx->tones.notes.size(), std::size_t(12));
@@ -72,7 +72,7 @@ private slots:
 
     void soundOffIsSilent()
     {
-        Form1* f = openDrill(0);
+        DrillForm* f = openDrill(0);
         click(f, "Command3D4");
         click(f, "Command3D1");
         QVERIFY(fx->tones.ops.isEmpty());
@@ -82,7 +82,7 @@ private slots:
     void noToneDeviceSkipsTheTune()
     {
         fx->tones.available = false;
-        Form1* f = openDrill(1);
+        DrillForm* f = openDrill(1);
         click(f, "Command3D3");
         // each of the two buzzes is skipped at its failed open
         QCOMPARE(fx->tones.ops, (QStringList{"open", "open"}));

@@ -3,10 +3,10 @@
 // new pupil, a level-2 session of three questions, its certificate, another
 // session's question, the graph and the quit question.
 #include "RecordsTest.h"
-#include "forms/Form1.h"
-#include "forms/Form3.h"
-#include "forms/Form4.h"
-#include "forms/Startfrm.h"
+#include "forms/DrillForm.h"
+#include "forms/CertificateForm.h"
+#include "forms/GraphForm.h"
+#include "forms/StartForm.h"
 #include "shell/core/HelpFiles.h"
 
 #include <QDir>
@@ -69,7 +69,7 @@ inline Played play(const std::function<void(const char* form, QWidget* window)>&
     pushQuestion(fx.random, 2, 55, 37, 0);  // 92 on A
     trigger(program.startForm(), "Run");
     t["count"] = lastPrompt();
-    Form1* drill = program.drillForm();
+    DrillForm* drill = program.drillForm();
     if (!drill)
         return out;
     t["Form1.menus"] = menuTexts(drill);
@@ -78,7 +78,7 @@ inline Played play(const std::function<void(const char* form, QWidget* window)>&
     t["Form1.Label10"] = drill->Label10->text();
     t["Form1.Label8"] = drill->Label8->text();
     auto press = [&](const char* button) {
-        QTest::mouseClick(child<forms::SSCommand>(program.drillForm(), button), Qt::LeftButton);
+        QTest::mouseClick(child<forms::Button3D>(program.drillForm(), button), Qt::LeftButton);
     };
     fx.random.push(0.5f);
     press("Command3D1");                    // right
@@ -96,12 +96,12 @@ inline Played play(const std::function<void(const char* form, QWidget* window)>&
     fx.random.push({0.2f, 0.4f, 0.6f});
     press("Command3D5");
 
-    Form3* cert = program.certificateForm();
+    CertificateForm* cert = program.certificateForm();
     if (!cert)
         return out;
     if (shown)
         shown("certificate", cert);
-    for (forms::SSPanel* p : {cert->Panel3D1, cert->Panel3D3, cert->Panel3D2, cert->Panel3D4, cert->Panel3D5,
+    for (forms::Panel3D* p : {cert->Panel3D1, cert->Panel3D3, cert->Panel3D2, cert->Panel3D4, cert->Panel3D5,
                               cert->Panel3D6, cert->Panel3D7, cert->Panel3D8, cert->Panel3D9})
         t["Form3." + p->objectName()] = p->caption();
     fx.prompter.replies = {""};
@@ -120,7 +120,7 @@ inline Played play(const std::function<void(const char* form, QWidget* window)>&
         shown("start", program.startForm());
 
     trigger(program.startForm(), "Graph");
-    if (Form4* graph = program.graphForm()) {
+    if (GraphForm* graph = program.graphForm()) {
         if (shown)
             shown("graph", graph);
         t["Form4.Command1"] = graph->Command1->text();

@@ -137,7 +137,7 @@ private slots:
         QVERIFY2(!released.contains(QStringLiteral("untranslated")), qPrintable(released));
     }
 
-    // A context named after a class ("zefro::Form1") is one that class's
+    // A context named after a class ("zefro::DrillForm") is one that class's
     // tr() looks in; a context written out by hand for a constant must name
     // the class exactly, or its texts are never found.
     void classContextsNameClasses()

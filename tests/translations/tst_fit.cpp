@@ -4,10 +4,10 @@
 #include "TestProgram.h"
 #include "drill/QuestionBuild.h"
 #include "forms/AboutBox.h"
-#include "forms/Form1.h"
-#include "forms/Form3.h"
-#include "forms/Form4.h"
-#include "forms/Startfrm.h"
+#include "forms/DrillForm.h"
+#include "forms/CertificateForm.h"
+#include "forms/GraphForm.h"
+#include "forms/StartForm.h"
 #include "platform/Language.h"
 #include "platform/Numbers.h"
 #include "results/Certificate.h"
@@ -28,7 +28,7 @@ namespace {
 // clear, a push button its style's margins.
 QRect textArea(QWidget* w)
 {
-    if (qobject_cast<forms::SSCommand*>(w) || qobject_cast<forms::SSPanel*>(w))
+    if (qobject_cast<forms::Button3D*>(w) || qobject_cast<forms::Panel3D*>(w))
         return w->rect().adjusted(3, 3, -3, -3);
     if (qobject_cast<QPushButton*>(w))
         return w->rect().adjusted(4, 2, -4, -2);
@@ -59,9 +59,9 @@ QString misfit(QWidget* w, const QString& text, bool wraps)
 
 QString captionOf(QWidget* w)
 {
-    if (auto* b = qobject_cast<forms::SSCommand*>(w))
+    if (auto* b = qobject_cast<forms::Button3D*>(w))
         return b->caption();
-    if (auto* p = qobject_cast<forms::SSPanel*>(w))
+    if (auto* p = qobject_cast<forms::Panel3D*>(w))
         return p->caption();
     if (auto* l = qobject_cast<QLabel*>(w))
         return l->text();
@@ -155,10 +155,10 @@ private slots:
         QVERIFY(InstallLanguage(language, {QStringLiteral(ZEFRO_TRANSLATIONS_DIR)}));
         QCOMPARE(UiLanguage(), language);
         if (!language.isEmpty())
-            QVERIFY(QCoreApplication::translate("zefro::Form1", "NEXT QUESTION") != QLatin1String("NEXT QUESTION"));
+            QVERIFY(QCoreApplication::translate("zefro::DrillForm", "NEXT QUESTION") != QLatin1String("NEXT QUESTION"));
         problems.clear();
 
-        Startfrm* start = program->openStartForm();
+        StartForm* start = program->openStartForm();
         QVERIFY(start);
         checkMenus(start);
         check(start->Label2);
@@ -166,7 +166,7 @@ private slots:
             check(start->Label2, TopThreeHeading(level));
 
         // The drill, with the widest numbers a session shows.
-        Form1* drill = program->openDrillForm();
+        DrillForm* drill = program->openDrillForm();
         QVERIFY(drill);
         checkMenus(drill);
         check(drill->Command3D5, true);
@@ -180,9 +180,9 @@ private slots:
         check(drill->Label10, QCoreApplication::translate("Drill", "%1 OF %2").arg(QStringLiteral("50"), QStringLiteral("50")));
 
         // The certificate, filled as at the end of a long level-4 session.
-        Form3* cert = program->openCertificateForm();
+        CertificateForm* cert = program->openCertificateForm();
         QVERIFY(cert);
-        for (forms::SSPanel* p : {cert->Panel3D1, cert->Panel3D3, cert->Panel3D7, cert->Panel3D9})
+        for (forms::Panel3D* p : {cert->Panel3D1, cert->Panel3D3, cert->Panel3D7, cert->Panel3D9})
             check(p, true);
         Session last;
         last.level = 4;
@@ -204,7 +204,7 @@ private slots:
         check(cert->Panel3D4, QCoreApplication::translate("Certificate", "TODAY'S DATE : %1").arg("2026-12-22"), true);
         check(cert->Panel3D5, t.topLine, true);
 
-        Form4* graph = program->openGraphForm();
+        GraphForm* graph = program->openGraphForm();
         QVERIFY(graph);
         check(graph->Command1);
         check(graph->Command2);

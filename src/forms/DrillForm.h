@@ -15,10 +15,10 @@ enum class DrillSound;
 
 // The drill form: the sum, four choices A to D with their feedback boxes,
 // the score and progress lines and the clock.
-class Form1 : public forms::Form {
+class DrillForm : public forms::Form {
     Q_OBJECT
 public:
-    explicit Form1(FormHost& program, QWidget* parent = nullptr);
+    explicit DrillForm(FormHost& program, QWidget* parent = nullptr);
 
     // The opening routine, run again for every question: poses the next sum.
     void buildQuestion();
@@ -30,7 +30,7 @@ public:
     // TIM's click: the elapsed time only.
     void refreshTime();
 
-    forms::SSCommand* choiceButton(int k) const;
+    forms::Button3D* choiceButton(int k) const;
     forms::PictureBox* feedbackBox(int k) const;
     forms::Label* choiceLabel(int k) const;
 
@@ -45,12 +45,12 @@ public:
     QTimer* Timer1;
     HelpDialog CommonDialog1;
     forms::Label* Label8;
-    forms::SSCommand* TIM;
-    forms::SSCommand* Command3D5;
-    forms::SSCommand* Command3D4;
-    forms::SSCommand* Command3D3;
-    forms::SSCommand* Command3D2;
-    forms::SSCommand* Command3D1;
+    forms::Button3D* TIM;
+    forms::Button3D* Command3D5;
+    forms::Button3D* Command3D4;
+    forms::Button3D* Command3D3;
+    forms::Button3D* Command3D2;
+    forms::Button3D* Command3D1;
     forms::LineControl* Line1;
     forms::Label* Label10;
     forms::Label* Label7;

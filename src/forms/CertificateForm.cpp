@@ -1,4 +1,4 @@
-#include "forms/Form3.h"
+#include "forms/CertificateForm.h"
 
 #include "forms/Accessibility.h"
 #include "forms/FormHost.h"
@@ -7,7 +7,7 @@ namespace zefro {
 
 using namespace forms;
 
-Form3::Form3(FormHost& program, QWidget* parent)
+CertificateForm::CertificateForm(FormHost& program, QWidget* parent)
     : Form(QStringLiteral("Form3"), QSize(9600, 6840), Frame::Fixed, parent), program_(program)
 {
     setWindowTitle(QStringLiteral(" "));
@@ -16,7 +16,7 @@ Form3::Form3(FormHost& program, QWidget* parent)
     QWidget* c = client();
     const QString ms = QStringLiteral("MS Serif"), tnr = QStringLiteral("Times New Roman");
     auto panel = [c](const char* name, const char* caption, QRect r, QFont f, QColor text, QColor back) {
-        return new SSPanel(c, QString::fromLatin1(name), tr(caption), r, f, text, back);
+        return new Panel3D(c, QString::fromLatin1(name), tr(caption), r, f, text, back);
     };
     // Created bottom-most first.
     Panel3D1 = panel("Panel3D1", QT_TR_NOOP("NEXT"), twipRect(7440, 5520, 1815, 855), designFont(ms, 24, true), red,
@@ -40,8 +40,8 @@ Form3::Form3(FormHost& program, QWidget* parent)
     Panel3D3->actsAsButton();
     setReadingOrder(c, {Panel3D5, Panel3D4, Panel3D8, Panel3D6, Panel3D7, Panel3D9, Panel3D2, Panel3D3, Panel3D1});
 
-    connect(Panel3D3, &SSPanel::clicked, this, [this] { program_.PrintCertificate(*this); });
-    connect(Panel3D1, &SSPanel::clicked, this, [this] { program_.askAnotherSession(); });
+    connect(Panel3D3, &Panel3D::clicked, this, [this] { program_.PrintCertificate(*this); });
+    connect(Panel3D1, &Panel3D::clicked, this, [this] { program_.askAnotherSession(); });
 
     addKey(Qt::Key_F1, QStringLiteral("F1"),
            [this] { program_.ShowHelpContents(CMDialog1, QString::fromLatin1(kHelpKeyFile)); });

@@ -1,4 +1,4 @@
-#include "forms/Form1.h"
+#include "forms/DrillForm.h"
 
 #include "drill/AnswerRules.h"
 #include "forms/Accessibility.h"
@@ -6,7 +6,7 @@
 #include "drill/Session.h"
 #include "drill/SessionClock.h"
 #include "forms/FormHost.h"
-#include "forms/Startfrm.h"
+#include "forms/StartForm.h"
 #include "platform/Clock.h"
 #include "platform/Numbers.h"
 #include "platform/Platform.h"
@@ -29,7 +29,7 @@ const QColor kChoiceBack(0xFF, 0xFF, 0x80);
 const QColor kLineBack(0xFF, 0xFF, 0x00);
 } // namespace
 
-Form1::Form1(FormHost& program, QWidget* parent)
+DrillForm::DrillForm(FormHost& program, QWidget* parent)
     : Form(QStringLiteral("Form1"), QSize(9495, 6630), Frame::Fixed, parent), program_(program)
 {
     setWindowTitle(QStringLiteral(" "));
@@ -63,18 +63,18 @@ Form1::Form1(FormHost& program, QWidget* parent)
     Label10 = new Label(c, QStringLiteral("Label10"), QStringLiteral("Label10"), twipRect(3540, 5460, 2415, 525),
                         lineFont, text, kLineBack, Qt::AlignHCenter);
     Line1 = new LineControl(c, QStringLiteral("Line1"), QPoint(660, 3420), QPoint(4140, 3420), 3, kRed);
-    Command3D1 = new SSCommand(c, QStringLiteral("Command3D1"), QStringLiteral("A"), twipRect(4800, 960, 975, 975),
-                               big, kBlue);
-    Command3D2 = new SSCommand(c, QStringLiteral("Command3D2"), QStringLiteral("B"), twipRect(4800, 1980, 975, 975),
-                               big, kBlue);
-    Command3D3 = new SSCommand(c, QStringLiteral("Command3D3"), QStringLiteral("C"), twipRect(4800, 3000, 975, 975),
-                               big, kBlue);
-    Command3D4 = new SSCommand(c, QStringLiteral("Command3D4"), QStringLiteral("D"), twipRect(4800, 4020, 975, 975),
-                               big, kBlue);
-    Command3D5 = new SSCommand(c, QStringLiteral("Command3D5"), tr("NEXT QUESTION"),
-                               twipRect(120, 5760, 2535, 735), designFont(kSerif, 12.75, true), kBlue);
-    TIM = new SSCommand(c, QStringLiteral("TIM"), tr("TIME"), twipRect(6600, 5760, 2775, 735),
-                        designFont(kSerif, 24.75, true), kBlue);
+    Command3D1 = new Button3D(c, QStringLiteral("Command3D1"), QStringLiteral("A"), twipRect(4800, 960, 975, 975),
+                              big, kBlue);
+    Command3D2 = new Button3D(c, QStringLiteral("Command3D2"), QStringLiteral("B"), twipRect(4800, 1980, 975, 975),
+                              big, kBlue);
+    Command3D3 = new Button3D(c, QStringLiteral("Command3D3"), QStringLiteral("C"), twipRect(4800, 3000, 975, 975),
+                              big, kBlue);
+    Command3D4 = new Button3D(c, QStringLiteral("Command3D4"), QStringLiteral("D"), twipRect(4800, 4020, 975, 975),
+                              big, kBlue);
+    Command3D5 = new Button3D(c, QStringLiteral("Command3D5"), tr("NEXT QUESTION"),
+                              twipRect(120, 5760, 2535, 735), designFont(kSerif, 12.75, true), kBlue);
+    TIM = new Button3D(c, QStringLiteral("TIM"), tr("TIME"), twipRect(6600, 5760, 2775, 735),
+                       designFont(kSerif, 24.75, true), kBlue);
     Label8 = new Label(c, QStringLiteral("Label8"), QString(), twipRect(2700, 6060, 3855, 525), lineFont, text,
                        kLineBack, Qt::AlignHCenter);
     Timer1 = new QTimer(this);
@@ -107,9 +107,9 @@ Form1::Form1(FormHost& program, QWidget* parent)
 
     for (int k = 1; k <= 4; ++k)
         connect(choiceButton(k), &QAbstractButton::clicked, this, [this, k] { clickChoice(k); });
-    connect(Command3D5, &QAbstractButton::clicked, this, &Form1::nextQuestion);
-    connect(TIM, &QAbstractButton::clicked, this, &Form1::refreshTime);
-    connect(Timer1, &QTimer::timeout, this, &Form1::onTimer1);
+    connect(Command3D5, &QAbstractButton::clicked, this, &DrillForm::nextQuestion);
+    connect(TIM, &QAbstractButton::clicked, this, &DrillForm::refreshTime);
+    connect(Timer1, &QTimer::timeout, this, &DrillForm::onTimer1);
 
     option = addMenu(QStringLiteral("option"), tr("&Levels"));
     for (int i = 1; i <= 4; ++i) {
@@ -132,25 +132,25 @@ Form1::Form1(FormHost& program, QWidget* parent)
     finishLayout();
 }
 
-SSCommand* Form1::choiceButton(int k) const
+Button3D* DrillForm::choiceButton(int k) const
 {
-    SSCommand* const buttons[4] = {Command3D1, Command3D2, Command3D3, Command3D4};
+    Button3D* const buttons[4] = {Command3D1, Command3D2, Command3D3, Command3D4};
     return buttons[k - 1];
 }
 
-PictureBox* Form1::feedbackBox(int k) const
+PictureBox* DrillForm::feedbackBox(int k) const
 {
     PictureBox* const boxes[4] = {Picture3, Picture4, Picture5, Picture6};
     return boxes[k - 1];
 }
 
-Label* Form1::choiceLabel(int k) const
+Label* DrillForm::choiceLabel(int k) const
 {
     Label* const labels[4] = {Label2, Label3, Label4, Label5};
     return labels[k - 1];
 }
 
-void Form1::buildQuestion()
+void DrillForm::buildQuestion()
 {
     centreOnScreen();
     setWindowTitle(program_.text().titleText);
@@ -176,11 +176,11 @@ void Form1::buildQuestion()
     }
 }
 
-QString Form1::choiceLetter(int k) { return QString(QChar('A' + k - 1)); }
+QString DrillForm::choiceLetter(int k) { return QString(QChar('A' + k - 1)); }
 
-QString Form1::spokenQuestion() const { return spoken::question(Label1->text(), Label6->text(), Label7->text()); }
+QString DrillForm::spokenQuestion() const { return spoken::question(Label1->text(), Label6->text(), Label7->text()); }
 
-void Form1::play(DrillSound sound)
+void DrillForm::play(DrillSound sound)
 {
     switch (sound) {
     case DrillSound::MediaFile: program_.PlayMediaFile(QString::fromLatin1(kWrongChoiceMediaFile)); break;
@@ -189,12 +189,12 @@ void Form1::play(DrillSound sound)
     }
 }
 
-void Form1::clickChoice(int k)
+void DrillForm::clickChoice(int k)
 {
     const ChoiceFeedback fb = program_.answerChoice(k);
     // A sound waits for its end while paints and the clock go on; the form
     // may be gone by the time it returns.
-    QPointer<Form1> self(this);
+    QPointer<DrillForm> self(this);
     choiceButton(k)->setCaptionColour(paletteQColor(fb.captionColour));
     for (DrillSound s : fb.soundsBeforeBox) {
         play(s);
@@ -221,7 +221,7 @@ void Form1::clickChoice(int k)
     }
 }
 
-void Form1::nextQuestion()
+void DrillForm::nextQuestion()
 {
     if (program_.advanceQuestion()) {
         finished_ = true;
@@ -237,13 +237,13 @@ void Form1::nextQuestion()
     }
 }
 
-void Form1::refreshTime()
+void DrillForm::refreshTime()
 {
     const Session& s = program_.session();
     TIM->setCaption(num::hms(ElapsedDayFraction(s.startTime, program_.platform().clock.timeOfDay())));
 }
 
-void Form1::onTimer1()
+void DrillForm::onTimer1()
 {
     refreshTime();
     if (!finished_)

@@ -6,10 +6,10 @@
 namespace zefro {
 
 // The blank backdrop that covers the screen behind the other windows.
-class startfor : public forms::Form {
+class Backdrop : public forms::Form {
     Q_OBJECT
 public:
-    explicit startfor(QWidget* parent = nullptr);
+    explicit Backdrop(QWidget* parent = nullptr);
     // Opened maximised; without a window manager, the whole screen by hand.
     // On X11 the server fills it with the window colour, and the program
     // keeps no image of it. Elsewhere its first paint, a whole screen of

@@ -20,10 +20,10 @@ QString levelCaption(int index);
 // The start form: welcome picture, the level's top three, the name bar and
 // the main menu. The user operations see its users list and name bar
 // through UsersView.
-class Startfrm : public forms::Form, public UsersView {
+class StartForm : public forms::Form, public UsersView {
     Q_OBJECT
 public:
-    explicit Startfrm(FormHost& program, QWidget* parent = nullptr);
+    explicit StartForm(FormHost& program, QWidget* parent = nullptr);
 
     // Controls, named as designed.
     forms::ListBox* List1;

@@ -1,4 +1,4 @@
-#include "forms/Startfrm.h"
+#include "forms/StartForm.h"
 
 #include "forms/Accessibility.h"
 #include "forms/FormHost.h"
@@ -14,15 +14,15 @@ using namespace forms;
 namespace {
 // The same four items on the drill form's menu.
 const char* const kLevelCaptions[4] = {
-    QT_TRANSLATE_NOOP("zefro::Startfrm", "&1 Problems with 1-digit numbers"),
-    QT_TRANSLATE_NOOP("zefro::Startfrm", "&2 Problems with 2-digit numbers"),
-    QT_TRANSLATE_NOOP("zefro::Startfrm", "&3 Problems with 3-digit numbers"),
-    QT_TRANSLATE_NOOP("zefro::Startfrm", "&4 Between 2 Selected Numbers")};
+    QT_TRANSLATE_NOOP("zefro::StartForm", "&1 Problems with 1-digit numbers"),
+    QT_TRANSLATE_NOOP("zefro::StartForm", "&2 Problems with 2-digit numbers"),
+    QT_TRANSLATE_NOOP("zefro::StartForm", "&3 Problems with 3-digit numbers"),
+    QT_TRANSLATE_NOOP("zefro::StartForm", "&4 Between 2 Selected Numbers")};
 }
 
-QString levelCaption(int index) { return Startfrm::tr(kLevelCaptions[index - 1]); }
+QString levelCaption(int index) { return StartForm::tr(kLevelCaptions[index - 1]); }
 
-Startfrm::Startfrm(FormHost& program, QWidget* parent)
+StartForm::StartForm(FormHost& program, QWidget* parent)
     : Form(QStringLiteral("Startfrm"), QSize(9510, 6555), Frame::Fixed, parent), program_(program)
 {
     setBackground(QColor(0xFF, 0x00, 0xFF));
@@ -105,7 +105,7 @@ Startfrm::Startfrm(FormHost& program, QWidget* parent)
     finishLayout();
 }
 
-void Startfrm::setTopThree(const QString& heading, const std::array<QString, 3>& rows)
+void StartForm::setTopThree(const QString& heading, const std::array<QString, 3>& rows)
 {
     Label2->setText(heading);
     Label* labels[3] = {Label3, Label4, Label5};
@@ -122,13 +122,13 @@ void Startfrm::setTopThree(const QString& heading, const std::array<QString, 3>&
     }
 }
 
-void Startfrm::setEntries(const QStringList& names)
+void StartForm::setEntries(const QStringList& names)
 {
     List1->clear();
     List1->addItems(names);
 }
 
-int Startfrm::highlighted() const
+int StartForm::highlighted() const
 {
     // The list may hold a current row without a highlight (the focus frame
     // it gets with the keyboard focus); only a highlighted entry counts.
@@ -136,23 +136,23 @@ int Startfrm::highlighted() const
     return item && item->isSelected() ? List1->currentRow() : -1;
 }
 
-QString Startfrm::highlightedText() const
+QString StartForm::highlightedText() const
 {
     const int row = highlighted();
     return row >= 0 ? List1->item(row)->text() : QString();
 }
 
-void Startfrm::setListVisible(bool visible) { List1->setVisible(visible); }
+void StartForm::setListVisible(bool visible) { List1->setVisible(visible); }
 
-void Startfrm::setNameBar(const QString& caption, Rgb background, Rgb text)
+void StartForm::setNameBar(const QString& caption, Rgb background, Rgb text)
 {
     setColours(*Label1, toColor(text), toColor(background));
     Label1->setText(caption);
     Label1->setAccessibleName(spoken::currentPupil(caption));
 }
 
-void Startfrm::setNameBarFontSize(int points) { setFontPoints(*Label1, points); }
+void StartForm::setNameBarFontSize(int points) { setFontPoints(*Label1, points); }
 
-QString Startfrm::nameBarCaption() const { return Label1->text(); }
+QString StartForm::nameBarCaption() const { return Label1->text(); }
 
 } // namespace zefro

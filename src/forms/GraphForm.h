@@ -11,10 +11,10 @@ class FormHost;
 
 // The progress graph form. Graph1 fills the form above the buttons and
 // follows its size; the buttons keep to the bottom corners.
-class Form4 : public forms::Form {
+class GraphForm : public forms::Form {
     Q_OBJECT
 public:
-    explicit Form4(FormHost& program, QWidget* parent = nullptr);
+    explicit GraphForm(FormHost& program, QWidget* parent = nullptr);
 
     GraphWidget* Graph1;  // the view module's chart (see NewGraphWidget)
     QPushButton* Command2;  // PRINT

@@ -1,4 +1,4 @@
-#include "forms/Form4.h"
+#include "forms/GraphForm.h"
 
 #include "forms/Accessibility.h"
 #include "forms/FormHost.h"
@@ -14,7 +14,7 @@ using namespace forms;
 namespace {
 QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect r, const QColor& back)
 {
-    auto* b = new QPushButton(Form4::tr(caption), parent);
+    auto* b = new QPushButton(GraphForm::tr(caption), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(r);
     b->setFont(designFont(QStringLiteral("Times New Roman"), 12, true));
@@ -27,7 +27,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, QRec
 }
 } // namespace
 
-Form4::Form4(FormHost& program, QWidget* parent)
+GraphForm::GraphForm(FormHost& program, QWidget* parent)
     : Form(QStringLiteral("Form4"), QSize(9495, 6915), Frame::Sizable, parent), program_(program)
 {
     setWindowTitle(QStringLiteral("Form4"));
@@ -52,7 +52,7 @@ Form4::Form4(FormHost& program, QWidget* parent)
     layOut();
 }
 
-bool Form4::eventFilter(QObject* watched, QEvent* event)
+bool GraphForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == client() && event->type() == QEvent::Resize)
         layOut();
@@ -62,7 +62,7 @@ bool Form4::eventFilter(QObject* watched, QEvent* event)
 // The designed margins kept at any size: the graph 8 pixels short of the
 // right edge and 44 of the bottom, the buttons 37 above the bottom, PRINT
 // 113 from the right.
-void Form4::layOut()
+void GraphForm::layOut()
 {
     const QSize s = client()->size();
     const QRect end = twipRect(360, 6360, 1215, 375);

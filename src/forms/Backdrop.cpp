@@ -1,4 +1,4 @@
-#include "forms/startfor.h"
+#include "forms/Backdrop.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -13,7 +13,7 @@
 
 namespace zefro {
 
-startfor::startfor(QWidget* parent) : Form(QStringLiteral("startfor"), QSize(6720, 6030), Frame::Backdrop, parent)
+Backdrop::Backdrop(QWidget* parent) : Form(QStringLiteral("startfor"), QSize(6720, 6030), Frame::Backdrop, parent)
 {
     setBackground(forms::windowBackground());
     finishLayout();
@@ -26,13 +26,13 @@ startfor::startfor(QWidget* parent) : Form(QStringLiteral("startfor"), QSize(672
 // kept above that parent, so every other window of the program is made the
 // backdrop's child before it first shows (a dialog keeps the form it belongs
 // to), and the backdrop paints at once, to be mapped before the start form.
-void startfor::keepOthersAbove()
+void Backdrop::keepOthersAbove()
 {
     keepsOthersAbove_ = true;
     qApp->installEventFilter(this);
 }
 
-void startfor::showCoveringScreen()
+void Backdrop::showCoveringScreen()
 {
     if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
         setGeometry(s->geometry());
@@ -43,7 +43,7 @@ void startfor::showCoveringScreen()
         if (!filledByServer_) {
             held_ = true;
             setUpdatesEnabled(false);
-            QTimer::singleShot(250, this, &startfor::releasePaint);
+            QTimer::singleShot(250, this, &Backdrop::releasePaint);
         }
     }
     showMaximized();
@@ -71,7 +71,7 @@ xcb_connection_t* x11Connection()
 // A full-screen image of one colour would cost the program 4 bytes a
 // pixel (8 MB at 1920x1080, 33 MB at 3840x2160) and a fill of it at each
 // expose; an X server paints a window's background colour by itself.
-bool startfor::fillByServer()
+bool Backdrop::fillByServer()
 {
     xcb_connection_t* connection = x11Connection();
     const QScreen* s = screen();
@@ -95,7 +95,7 @@ bool startfor::fillByServer()
 // white screen when picked. Qt's own way (a tool window) would also change
 // how the window manager stacks it. Set before the window is first shown;
 // Qt adds its own states to these.
-void startfor::keepOffTaskbars()
+void Backdrop::keepOffTaskbars()
 {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
@@ -132,13 +132,13 @@ void startfor::keepOffTaskbars()
     changeProperty(connection, append, static_cast<std::uint32_t>(winId()), atoms[0], atomType, 32, 2, atoms + 1);
 }
 
-QPaintEngine* startfor::paintEngine() const
+QPaintEngine* Backdrop::paintEngine() const
 {
     // Painted by the X server: Qt asks, and is told there is nothing to paint with.
     return filledByServer_ ? nullptr : Form::paintEngine();
 }
 
-void startfor::paintAfter(QWidget* window)
+void Backdrop::paintAfter(QWidget* window)
 {
     if (updatesEnabled() || !window)
         return;
@@ -147,7 +147,7 @@ void startfor::paintAfter(QWidget* window)
     qApp->installEventFilter(this);
 }
 
-bool startfor::eventFilter(QObject* watched, QEvent* event)
+bool Backdrop::eventFilter(QObject* watched, QEvent* event)
 {
     // Sent before the window system is asked to show the window.
     if (keepsOthersAbove_ && event->type() == QEvent::Show && watched != this && watched->isWidgetType()) {
@@ -165,12 +165,12 @@ bool startfor::eventFilter(QObject* watched, QEvent* event)
             qApp->removeEventFilter(this);
         // Not in that window's paint pass, nor before what else it set off:
         // one turn of the event loop later.
-        QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, &startfor::releasePaint); });
+        QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, &Backdrop::releasePaint); });
     }
     return Form::eventFilter(watched, event);
 }
 
-void startfor::releasePaint()
+void Backdrop::releasePaint()
 {
     if (!keepsOthersAbove_)
         qApp->removeEventFilter(this);
@@ -182,7 +182,7 @@ void startfor::releasePaint()
     repaint();
 }
 
-bool startfor::event(QEvent* event)
+bool Backdrop::event(QEvent* event)
 {
     // A window manager that lets the backdrop take the focus leaves the
     // keyboard with a window that offers nothing.
@@ -191,7 +191,7 @@ bool startfor::event(QEvent* event)
     return Form::event(event);
 }
 
-void startfor::mousePressEvent(QMouseEvent* event)
+void Backdrop::mousePressEvent(QMouseEvent* event)
 {
     Form::mousePressEvent(event);
     emit wantsFormInFront();

@@ -1,0 +1,41 @@
+#include "forms/Button3D.h"
+
+#include "forms/Bevel.h"
+
+#include <QPainter>
+
+namespace zefro::forms {
+
+Button3D::Button3D(QWidget* parent, const QString& name, const QString& caption, QRect geometry,
+                   const QFont& font, const QColor& captionColour)
+    : QAbstractButton(parent), captionColour_(captionColour)
+{
+    setObjectName(name);
+    setText(caption);
+    setGeometry(geometry);
+    setFont(font);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Button3D::setCaptionColour(const QColor& colour)
+{
+    captionColour_ = colour;
+    update();
+}
+
+void Button3D::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, palette().color(QPalette::Button));
+    const bool sunken = isDown();
+    drawBevel(p, r, sunken);
+    p.setPen(captionColour_);
+    p.setFont(font());
+    QRect textArea = r.adjusted(3, 3, -3, -3);
+    if (sunken)
+        textArea.translate(1, 1);
+    p.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+} // namespace zefro::forms

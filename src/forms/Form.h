@@ -1,0 +1,61 @@
+#pragma once
+#include <QMenuBar>
+#include <QWidget>
+#include <functional>
+
+class QMenu;
+class QAction;
+class QVBoxLayout;
+
+namespace zefro::forms {
+
+// Base of every window: an exact client area under an optional menu bar,
+// fixed or sizable frame, centring, and closing on the program's say-so.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    enum class Frame { Fixed, Sizable, Backdrop };
+    Form(const QString& name, QSize clientTwips, Frame frame, QWidget* parent = nullptr);
+
+    // The area under the menu bar; controls are its children.
+    QWidget* client() const { return client_; }
+    QMenuBar* menuBar();
+    QMenu* addMenu(const QString& name, const QString& caption);
+    QAction* addItem(QWidget* to, const QString& name, const QString& caption);
+    // A key the form handles whatever control has the focus (F1, F2, F12,
+    // Esc), named NAME so tests can find it.
+    void addKey(Qt::Key key, const QString& name, std::function<void()> handler);
+
+    void setBackground(const QColor& colour);
+    QColor background() const;
+
+    // left = (screen width - form width) / 2, top likewise. A window not yet
+    // shown is centred again when it shows, once its frame is known.
+    void centreOnScreen();
+
+    // Closes and destroys the window (later, so a handler of its own may be
+    // running); the user's close requests are refused on fixed windows.
+    void closeByProgram();
+    bool isClosing() const { return closing_; }
+
+    // Sizes a fixed window to its client area plus the menu bar.
+    void finishLayout();
+
+signals:
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Frame frame_;
+    QSize clientSize_;
+    QVBoxLayout* layout_ = nullptr;
+    QWidget* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    bool closing_ = false;
+    bool centreWhenShown_ = false;
+};
+
+} // namespace zefro::forms

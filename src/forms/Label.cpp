@@ -1,0 +1,84 @@
+#include "forms/Label.h"
+
+#include "forms/Colours.h"
+#include "forms/Keys.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace zefro::forms {
+
+Label::Label(QWidget* parent, const QString& name, const QString& caption, QRect geometry, const QFont& font,
+             const QColor& text, const QColor& background, Qt::Alignment alignment)
+    : QLabel(parent)
+{
+    setObjectName(name);
+    setGeometry(geometry);
+    setFont(font);
+    setColours(*this, text, background);
+    setAlignment(alignment | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    setMargin(0);
+    QLabel::setText(caption);
+}
+
+Label& Label::bordered()
+{
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    return *this;
+}
+
+Label& Label::wrapped()
+{
+    setWordWrap(true);
+    return *this;
+}
+
+Label& Label::autoSized()
+{
+    autoSize_ = true;
+    fitToText();
+    return *this;
+}
+
+void Label::setText(const QString& text)
+{
+    QLabel::setText(text);
+    if (autoSize_)
+        fitToText();
+}
+
+void Label::fitToText()
+{
+    const QFontMetrics fm(font());
+    const int w = fm.horizontalAdvance(text()) + 2 * frameWidth();
+    const int h = fm.height() + 2 * frameWidth();
+    resize(w, h);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+    if (activatable_)
+        emit activated();
+}
+
+Label& Label::activatable()
+{
+    activatable_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+    return *this;
+}
+
+void Label::keyPressEvent(QKeyEvent* event)
+{
+    if (activatable_ && isPressKey(event) && !event->isAutoRepeat()) {
+        emit activated();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+} // namespace zefro::forms
