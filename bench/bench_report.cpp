@@ -2,7 +2,7 @@
 // sessions at each of the four levels. The folder is read, the window
 // built and shown, and the CSV made from what was read.
 #include "ClassFixture.h"
-#include "classreport/ReportWindow.h"
+#include "reportwindow/ReportWindow.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

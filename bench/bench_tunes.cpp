@@ -4,7 +4,7 @@
 // bench_tunes NAME...: plays only the tunes named ("high warble"), once.
 #include "platform/RandomSource.h"
 #include "platform/sound/QtToneDevice.h"
-#include "shell/core/Tunes.h"
+#include "tunes/Tunes.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,11 +1,11 @@
-#include "classreport/ReportMain.h"
+#include "reportwindow/ReportMain.h"
 #include "forms/Accessibility.h"
 #include "forms/FormKit.h"
 #include "platform/Language.h"
 #include "platform/qt/RealPlatform.h"
 #include "platform/qt/SessionBus.h"
 #include "shell/Program.h"
-#include "shell/core/HelpFiles.h"
+#include "help/HelpFiles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,9 +2,10 @@
 //   render_svg SVG icon SIZE PNG    a square icon of SIZE pixels, as PNG
 //   render_svg SVG scale S FILE     the picture at S times its natural size,
 //                                   in the program's raw picture layout (see
-//                                   forms/PictureRaster.h), which it reads
+//                                   platform/qt/PictureRaster.h), which it reads
 //                                   without decoding
-#include "forms/PictureRaster.h"
+#include "platform/qt/PictureRaster.h"
+#include "platform/view/SvgDraw.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -27,14 +28,14 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "render_svg: cannot render %s\n", argv[1]);
         return 1;
     }
-    const QImage image = zefro::forms::drawSvg(svg, icon ? QSize(n, n) : svg.defaultSize() * n);
+    const QImage image = zefro::drawSvg(svg, icon ? QSize(n, n) : svg.defaultSize() * n);
     const QString out = QString::fromLocal8Bit(argv[4]);
     bool written = false;
     if (icon) {
         written = image.save(out, "PNG");
     } else {
         QFile file(out);
-        written = file.open(QIODevice::WriteOnly) && file.write(zefro::forms::encodeRaster(image)) > 0 && file.flush();
+        written = file.open(QIODevice::WriteOnly) && file.write(zefro::encodeRaster(image)) > 0 && file.flush();
     }
     if (!written) {
         std::fprintf(stderr, "render_svg: cannot write %s\n", qPrintable(out));

@@ -10,7 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Numbers.h"
 #include "platform/Platform.h"
-#include "shell/core/TextSettings.h"
+#include "forms/TextSettings.h"
 
 #include <QMenu>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 #include "forms/FormKit.h"
-#include "shell/core/HelpDialog.h"
+#include "forms/HelpDialog.h"
 
 #include <QLineEdit>
 #include <QTimer>

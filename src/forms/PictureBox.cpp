@@ -1,7 +1,7 @@
 #include "forms/PictureBox.h"
 
 #include "forms/Colours.h"
-#include "forms/PictureRaster.h"
+#include "forms/Pictures.h"
 #include "platform/qt/LazyView.h"
 
 #include <QPaintEngine>

@@ -1,6 +1,8 @@
 // The compiled-in pictures at the scales the screen asks for.
-#include "forms/PictureRaster.h"
+#include "forms/Pictures.h"
+
 #include "platform/qt/LazyView.h"
+#include "platform/qt/PictureRaster.h"
 
 #include <QHash>
 #include <QResource>

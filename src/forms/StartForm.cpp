@@ -2,7 +2,7 @@
 
 #include "forms/Accessibility.h"
 #include "forms/FormHost.h"
-#include "shell/core/TextSettings.h"
+#include "forms/TextSettings.h"
 
 #include <algorithm>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #pragma once
 #include "forms/FormKit.h"
 #include "forms/ListBox.h"
-#include "shell/core/HelpDialog.h"
+#include "forms/HelpDialog.h"
 #include "users/UsersView.h"
 
 #include <QListWidget>

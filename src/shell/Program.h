@@ -3,8 +3,8 @@
 #include "forms/FormHost.h"
 #include "platform/Platform.h"
 #include "results/PendingResult.h"
-#include "shell/core/TextSettings.h"
-#include "shell/core/HelpDialog.h"
+#include "forms/TextSettings.h"
+#include "forms/HelpDialog.h"
 #include "users/CurrentUser.h"
 
 #include <QObject>

@@ -1,6 +1,4 @@
-// The progress graph of the graph form.
-#include "shell/ProgramGraph.h"
-
+// The graph form's progress graph and its printing.
 #include "forms/GraphForm.h"
 #include "platform/Graph.h"
 #include "platform/Numbers.h"
@@ -9,68 +7,11 @@
 #include "results/TopThree.h"
 #include "shell/Program.h"
 #include "users/KeptResults.h"
+#include "users/ProgressGraph.h"
 
 #include <QCoreApplication>
 
 namespace zefro {
-
-QString ProgressGraphTitle(const QString& name, const QString& start, const QString& last)
-{
-    return Program::tr("%1  The period from %2 to %3").arg(name, start, last);
-}
-
-QString ProgressGraphBottomTitle(const HistoryRecord& best, int level)
-{
-    return Program::tr("Yor highest score is %1 % with an average time of %2 second(s). LEVEL %3")
-        .arg(QString::number(best.percent), num::fixed2(best.seconds), QString::number(level));
-}
-
-void BeginProgressGraph(Graph& graph)
-{
-    graph.setNumSets(2);
-    graph.setAutoInc(1);
-    graph.setGraphType(Graph::kLineGraph);
-    graph.setNumPoints(kHistoryLimit);
-}
-
-void PlotSession(Graph& graph, int n, qint16 percent, float seconds)
-{
-    graph.setThisSet(1);
-    graph.setThisPoint(n);
-    graph.setGraphData(percent);
-    graph.setThisSet(2);
-    graph.setThisPoint(n);
-    graph.setGraphData(seconds);
-}
-
-ProgressGraphOutcome DrawProgressGraph(Graph& graph, const HistoryContext& cx)
-{
-    ProgressGraphOutcome out;
-    BeginProgressGraph(graph);
-
-    const CurrentUser& user = cx.user;
-    out.hasUser = !user.currentUserName.isEmpty() || user.currentStems != std::array<QString, 4>{};
-    if (out.hasUser) {
-        out.pass = HistoryPass(HistoryMode::View, cx, [&graph, &out](int n, qint16 percent, float seconds) {
-            PlotSession(graph, n, percent, seconds);
-            out.points = n;
-        });
-        if (out.points > 0)
-            graph.setGraphTitle(ProgressGraphTitle(user.currentUserName, out.pass.startDate, out.pass.lastDate));
-        else
-            graph.setGraphTitle(user.currentUserName + Program::tr(kNoHistoryGraphTitle));
-        graph.setFontSize(100);
-        graph.setBottomTitle(out.points > 0 ? ProgressGraphBottomTitle(out.pass.best, cx.session.level) : QString());
-    } else {
-        graph.setGraphTitle(Program::tr(kNoPupilGraphTitle));
-        graph.setFontSize(100);
-        graph.setBottomTitle(QString());
-    }
-    graph.setNumPoints(out.points);
-    graph.setDrawMode(Graph::Draw);
-    graph.setDrawMode(Graph::CopyToClipboard);
-    return out;
-}
 
 void Program::BuildProgressGraph(GraphForm& form)
 {

@@ -5,7 +5,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/Language.h"
 #include "platform/TextFile.h"
-#include "shell/core/HelpFiles.h"
+#include "help/HelpFiles.h"
 
 namespace zefro {
 

@@ -3,7 +3,7 @@
 #include "shell/Program.h"
 
 #include "platform/DataFolder.h"
-#include "shell/core/Sound.h"
+#include "tunes/Sound.h"
 
 namespace zefro {
 

@@ -10,7 +10,7 @@
 #include "platform/qt/QtHelpViewer.h"
 #include "platform/qt/QtPrompter.h"
 #include "shell/Program.h"
-#include "shell/core/HelpFiles.h"
+#include "help/HelpFiles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

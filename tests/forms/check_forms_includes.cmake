@@ -1,13 +1,11 @@
 # The forms see the program through forms/FormHost.h alone: no file of
-# src/forms includes the shell (its window-free core aside).
+# src/forms includes the shell.
 file(GLOB _files ${SOURCE_DIR}/src/forms/*.h ${SOURCE_DIR}/src/forms/*.cpp)
 set(_found "")
 foreach(_file ${_files})
   file(STRINGS ${_file} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]shell/")
   foreach(_line ${_lines})
-    if(NOT _line MATCHES "[<\"]shell/core/")
-      string(APPEND _found "\n  ${_file}: ${_line}")
-    endif()
+    string(APPEND _found "\n  ${_file}: ${_line}")
   endforeach()
 endforeach()
 if(_found)

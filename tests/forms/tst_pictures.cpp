@@ -2,7 +2,8 @@
 // must match their SVGs, be read back whole, and odd scales must still be
 // drawn from the SVG.
 #include "forms/FormKit.h"
-#include "forms/PictureRaster.h"
+#include "forms/Pictures.h"
+#include "platform/qt/PictureRaster.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <cmath>
 
+using namespace zefro;
 using namespace zefro::forms;
 
 namespace {

@@ -3,7 +3,7 @@
 #include "GraphRig.h"
 #include "PageCheck.h"
 #include "results/TopThree.h"
-#include "shell/ProgramGraph.h"
+#include "users/ProgressGraph.h"
 #include "users/UserTexts.h"
 
 #include <QApplication>

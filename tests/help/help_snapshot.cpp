@@ -2,7 +2,7 @@
 //   help_snapshot OUT.png [KEYWORD [FILE]]
 // Run it under a real display (Xvfb will do) to see the window as a pupil does.
 #include "platform/qt/QtHelpViewer.h"
-#include "shell/core/HelpFiles.h"
+#include "help/HelpFiles.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,5 +1,5 @@
 #include "fakes/Fakes.h"
-#include "shell/core/HelpFiles.h"
+#include "help/HelpFiles.h"
 
 #include <QFile>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "fakes/Fakes.h"
 #include "platform/qt/QtHelpViewer.h"
-#include "shell/core/HelpDialog.h"
-#include "shell/core/HelpFiles.h"
+#include "forms/HelpDialog.h"
+#include "help/HelpFiles.h"
 
 #include <QApplication>
 #include <QListWidget>

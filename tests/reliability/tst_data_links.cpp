@@ -8,7 +8,7 @@
 #include "platform/TextFile.h"
 #include "results/PendingResult.h"
 #include "results/TopThree.h"
-#include "shell/core/HelpFiles.h"
+#include "help/HelpFiles.h"
 #include "users/CurrentUser.h"
 #include "users/CoreRig.h"
 #include "users/FakeUsersView.h"

@@ -2,7 +2,7 @@
 #include "platform/TextFile.h"
 #include "results/PendingResult.h"
 #include "results/TopThree.h"
-#include "shell/core/HelpFiles.h"
+#include "help/HelpFiles.h"
 #include "drill/Session.h"
 #include "users/CurrentUser.h"
 #include "users/CoreRig.h"

@@ -1,7 +1,7 @@
 // Draws the class report over a class of twelve into a PNG, for the
 // documentation: report_snapshot <folder>.
 #include "ClassOfTwelve.h"
-#include "classreport/ReportWindow.h"
+#include "reportwindow/ReportWindow.h"
 
 #include <QApplication>
 #include <QTableView>

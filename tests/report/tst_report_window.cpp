@@ -1,5 +1,5 @@
 #include "ClassFixture.h"
-#include "classreport/ReportWindow.h"
+#include "reportwindow/ReportWindow.h"
 #include "platform/view/QtGraph.h"
 
 #include <QLineEdit>

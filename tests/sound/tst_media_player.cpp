@@ -2,7 +2,7 @@
 // under FFmpeg: whatever it cannot play is dropped quietly and quickly,
 // nothing waits for ever, and what it can play is heard to its end.
 #include "platform/sound/QtMediaPlayer.h"
-#include "shell/core/Sound.h"
+#include "tunes/Sound.h"
 #include "Analysis.h"
 #include "SinkRecorder.h"
 

@@ -1,7 +1,7 @@
 // With no sound server at all, a tune is skipped at once and nothing waits.
 #include "platform/sound/QtToneDevice.h"
-#include "shell/core/Sound.h"
-#include "shell/core/Tunes.h"
+#include "tunes/Sound.h"
+#include "tunes/Tunes.h"
 
 #include <QElapsedTimer>
 #include <QFile>

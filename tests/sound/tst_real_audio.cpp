@@ -3,8 +3,8 @@
 // comes back must be the rendered sound, sample for sample, at the right
 // time.
 #include "platform/sound/QtToneDevice.h"
-#include "shell/core/Sound.h"
-#include "shell/core/Tunes.h"
+#include "tunes/Sound.h"
+#include "tunes/Tunes.h"
 #include "SinkRecorder.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "Analysis.h"
 #include "platform/RandomSource.h"
 #include "platform/sound/QtToneDevice.h"
-#include "shell/core/Tunes.h"
+#include "tunes/Tunes.h"
 
 #include <QTest>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "drill/Session.h"
 #include "fakes/Fakes.h"
 #include "platform/RandomSource.h"
-#include "shell/core/Sound.h"
-#include "shell/core/Tunes.h"
+#include "tunes/Sound.h"
+#include "tunes/Tunes.h"
 
 #include <QTest>
 #include <algorithm>

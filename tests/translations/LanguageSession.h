@@ -7,7 +7,7 @@
 #include "forms/CertificateForm.h"
 #include "forms/GraphForm.h"
 #include "forms/StartForm.h"
-#include "shell/core/HelpFiles.h"
+#include "help/HelpFiles.h"
 
 #include <QDir>
 #include <QMap>

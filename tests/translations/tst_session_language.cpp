@@ -2,7 +2,7 @@
 // generated here): the windows, prompts and messages speak German, and the
 // data files written are byte for byte those of the same session in English.
 #include "LanguageSession.h"
-#include "classreport/ReportWindow.h"
+#include "reportwindow/ReportWindow.h"
 #include "platform/Language.h"
 
 #include <QApplication>

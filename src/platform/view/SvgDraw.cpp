@@ -1,9 +1,9 @@
-#include "forms/PictureRaster.h"
+#include "platform/view/SvgDraw.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
 
-namespace zefro::forms {
+namespace zefro {
 
 QImage drawSvg(QSvgRenderer& svg, QSize size)
 {
@@ -15,4 +15,4 @@ QImage drawSvg(QSvgRenderer& svg, QSize size)
     return image;
 }
 
-} // namespace zefro::forms
+} // namespace zefro

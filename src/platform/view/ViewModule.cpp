@@ -1,8 +1,8 @@
 // The view module's entries (see platform/qt/LazyView.h).
-#include "forms/PictureRaster.h"
 #include "platform/qt/LazyView.h"
 #include "platform/view/QtFormPrinter.h"
 #include "platform/view/QtGraph.h"
+#include "platform/view/SvgDraw.h"
 
 #include <QPainter>
 #include <QPrintDialog>
@@ -23,7 +23,7 @@ QImage drawSvg(const QString& path, qreal scale)
     const QSize device = (QSizeF(svg.defaultSize()) * scale).toSize();
     if (!svg.isValid() || device.isEmpty())
         return {};
-    QImage image = forms::drawSvg(svg, device);
+    QImage image = zefro::drawSvg(svg, device);
     image.setDevicePixelRatio(scale);
     return image;
 }

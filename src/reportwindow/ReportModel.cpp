@@ -1,4 +1,4 @@
-#include "classreport/ReportModel.h"
+#include "reportwindow/ReportModel.h"
 
 #include "platform/Numbers.h"
 

@@ -1,8 +1,8 @@
-#include "classreport/ReportWindow.h"
+#include "reportwindow/ReportWindow.h"
 
-#include "classreport/ReportGraph.h"
-#include "classreport/ReportPrint.h"
-#include "classreport/TrendLine.h"
+#include "reportwindow/ReportGraph.h"
+#include "reportwindow/ReportPrint.h"
+#include "reportwindow/TrendLine.h"
 #include "platform/TextFile.h"
 #include "platform/qt/GraphWidget.h"
 #include "platform/qt/LazyView.h"

@@ -1,9 +1,9 @@
-#include "forms/PictureRaster.h"
+#include "platform/qt/PictureRaster.h"
 
 #include <QtEndian>
 #include <cstring>
 
-namespace zefro::forms {
+namespace zefro {
 
 namespace {
 constexpr char kMagic[] = "ZEFRORAS";
@@ -61,4 +61,4 @@ QImage decodeRaster(QByteArrayView data, bool shareData)
     return image;
 }
 
-} // namespace zefro::forms
+} // namespace zefro

@@ -1,4 +1,4 @@
-#include "classreport/TrendLine.h"
+#include "reportwindow/TrendLine.h"
 
 #include <QColor>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "classreport/ReportMain.h"
+#include "reportwindow/ReportMain.h"
 
-#include "classreport/ReportWindow.h"
-#include "shell/core/TextSettings.h"
+#include "reportwindow/ReportWindow.h"
+#include "forms/TextSettings.h"
 
 #include <QApplication>
 #include <QIcon>

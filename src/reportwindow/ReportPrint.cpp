@@ -1,7 +1,7 @@
-#include "classreport/ReportPrint.h"
+#include "reportwindow/ReportPrint.h"
 
-#include "classreport/ReportModel.h"
-#include "classreport/TrendLine.h"
+#include "reportwindow/ReportModel.h"
+#include "reportwindow/TrendLine.h"
 
 #include <QApplication>
 #include <QPagedPaintDevice>

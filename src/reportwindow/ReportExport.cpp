@@ -1,4 +1,4 @@
-#include "classreport/ReportWindow.h"
+#include "reportwindow/ReportWindow.h"
 
 #include <QSaveFile>
 

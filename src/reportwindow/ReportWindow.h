@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/DataFolder.h"
-#include "classreport/ReportModel.h"
+#include "reportwindow/ReportModel.h"
 #include "report/ClassReport.h"
 
 #include <QMainWindow>

@@ -1,7 +1,7 @@
-#include "classreport/ReportGraph.h"
+#include "reportwindow/ReportGraph.h"
 
 #include "platform/qt/GraphWidget.h"
-#include "shell/ProgramGraph.h"
+#include "users/ProgressGraph.h"
 
 #include <QCoreApplication>
 

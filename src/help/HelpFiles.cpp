@@ -1,4 +1,4 @@
-#include "shell/core/HelpFiles.h"
+#include "help/HelpFiles.h"
 
 #include "platform/DataFolder.h"
 #include "platform/Platform.h"

@@ -1,10 +1,10 @@
-#include "shell/core/Sound.h"
+#include "tunes/Sound.h"
 
 #include "drill/Session.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Prompter.h"
 #include "platform/RandomSource.h"
-#include "shell/core/Tunes.h"
+#include "tunes/Tunes.h"
 
 namespace zefro {
 

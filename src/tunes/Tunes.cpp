@@ -1,4 +1,4 @@
-#include "shell/core/Tunes.h"
+#include "tunes/Tunes.h"
 
 #include "platform/Numbers.h"
 #include "platform/RandomSource.h"
