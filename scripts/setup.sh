@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing and builds the program in
-# Release. `setup.sh build` for the program, `setup.sh test` for the tests too,
-# `setup.sh bench` for the benchmarks (bench/run.sh).
+# Release. `setup.sh program` builds the program and what it loads as it runs
+# (its modules, catalogues and help) and nothing else, `setup.sh build` every
+# target (what the package is made from, the tests and benchmarks included),
+# `setup.sh test` the same with the tests' packages, `setup.sh bench` with the
+# benchmarks' (bench/run.sh).
 # Safe to run again: present packages are not touched, the build is incremental.
 set -euo pipefail
 mode="${1:-build}"
@@ -30,4 +33,6 @@ fi
 build="$root/build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release > "$root/build.configure.log" 2>&1 \
   || { cat "$root/build.configure.log"; exit 1; }
-cmake --build "$build" -j "$(nproc)"
+targets=()
+[ "$mode" = program ] && targets=(--target zefro1)
+cmake --build "$build" -j "$(nproc)" "${targets[@]}"
