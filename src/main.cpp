@@ -1,11 +1,11 @@
-#include "reportwindow/ReportMain.h"
 #include "forms/Accessibility.h"
 #include "forms/FormKit.h"
+#include "help/HelpFiles.h"
 #include "platform/Language.h"
 #include "platform/qt/RealPlatform.h"
 #include "platform/qt/SessionBus.h"
+#include "reportwindow/ReportMain.h"
 #include "shell/Program.h"
-#include "help/HelpFiles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

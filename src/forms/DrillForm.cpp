@@ -1,16 +1,16 @@
 #include "forms/DrillForm.h"
 
 #include "drill/AnswerRules.h"
-#include "forms/Accessibility.h"
 #include "drill/QuestionBuild.h"
 #include "drill/Session.h"
 #include "drill/SessionClock.h"
+#include "forms/Accessibility.h"
 #include "forms/FormHost.h"
 #include "forms/StartForm.h"
+#include "forms/TextSettings.h"
 #include "platform/Clock.h"
 #include "platform/Numbers.h"
 #include "platform/Platform.h"
-#include "forms/TextSettings.h"
 
 #include <QMenu>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 #include "forms/FormKit.h"
-#include "platform/qt/GraphWidget.h"
 #include "forms/HelpDialog.h"
+#include "platform/qt/GraphWidget.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "forms/FormKit.h"
-#include "forms/ListBox.h"
 #include "forms/HelpDialog.h"
+#include "forms/ListBox.h"
 #include "users/UsersView.h"
 
 #include <QListWidget>

@@ -1,7 +1,7 @@
 #include "reportwindow/ReportMain.h"
 
-#include "reportwindow/ReportWindow.h"
 #include "forms/TextSettings.h"
+#include "reportwindow/ReportWindow.h"
 
 #include <QApplication>
 #include <QIcon>

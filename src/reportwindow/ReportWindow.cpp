@@ -1,11 +1,11 @@
 #include "reportwindow/ReportWindow.h"
 
-#include "reportwindow/ReportGraph.h"
-#include "reportwindow/ReportPrint.h"
-#include "reportwindow/TrendLine.h"
 #include "platform/TextFile.h"
 #include "platform/qt/GraphWidget.h"
 #include "platform/qt/LazyView.h"
+#include "reportwindow/ReportGraph.h"
+#include "reportwindow/ReportPrint.h"
+#include "reportwindow/TrendLine.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/DataFolder.h"
-#include "reportwindow/ReportModel.h"
 #include "report/ClassReport.h"
+#include "reportwindow/ReportModel.h"
 
 #include <QMainWindow>
 #include <QPointer>

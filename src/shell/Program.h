@@ -1,10 +1,10 @@
 #pragma once
 #include "drill/Session.h"
 #include "forms/FormHost.h"
+#include "forms/HelpDialog.h"
+#include "forms/TextSettings.h"
 #include "platform/Platform.h"
 #include "results/PendingResult.h"
-#include "forms/TextSettings.h"
-#include "forms/HelpDialog.h"
 #include "users/CurrentUser.h"
 
 #include <QObject>

@@ -1,11 +1,11 @@
 // Help: every way in opens the topic under the keyword "contents".
 #include "shell/Program.h"
 
+#include "help/HelpFiles.h"
 #include "platform/DataFolder.h"
 #include "platform/HelpViewer.h"
 #include "platform/Language.h"
 #include "platform/TextFile.h"
-#include "help/HelpFiles.h"
 
 namespace zefro {
 

@@ -6,11 +6,11 @@
 // back from the screen.
 #include "fakes/Fakes.h"
 #include "forms/FormKit.h"
+#include "help/HelpFiles.h"
 #include "platform/RandomSource.h"
 #include "platform/qt/QtHelpViewer.h"
 #include "platform/qt/QtPrompter.h"
 #include "shell/Program.h"
-#include "help/HelpFiles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

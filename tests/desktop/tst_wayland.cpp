@@ -3,11 +3,11 @@
 // keyboard, and a client can neither place nor raise its windows. Every
 // window must still open over the backdrop and take the keys.
 #include "DesktopRig.h"
-#include "forms/DrillForm.h"
+#include "forms/Backdrop.h"
 #include "forms/CertificateForm.h"
+#include "forms/DrillForm.h"
 #include "forms/GraphForm.h"
 #include "forms/StartForm.h"
-#include "forms/Backdrop.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -4,10 +4,10 @@
 // pupil with only the blank backdrop.
 #include "DesktopRig.h"
 #include "forms/AboutBox.h"
-#include "forms/DrillForm.h"
-#include "forms/CertificateForm.h"
-#include "forms/StartForm.h"
 #include "forms/Backdrop.h"
+#include "forms/CertificateForm.h"
+#include "forms/DrillForm.h"
+#include "forms/StartForm.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -4,11 +4,11 @@
 #include "TestProgram.h"
 #include "forms/AboutBox.h"
 #include "forms/Accessibility.h"
-#include "forms/DrillForm.h"
+#include "forms/Backdrop.h"
 #include "forms/CertificateForm.h"
+#include "forms/DrillForm.h"
 #include "forms/GraphForm.h"
 #include "forms/StartForm.h"
-#include "forms/Backdrop.h"
 #include "platform/qt/QtHelpViewer.h"
 
 #include <QAccessible>

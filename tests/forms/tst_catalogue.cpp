@@ -1,11 +1,11 @@
 // The windows as designed: names, geometry, captions, fonts, frames, menus.
 #include "TestProgram.h"
 #include "forms/AboutBox.h"
-#include "forms/DrillForm.h"
+#include "forms/Backdrop.h"
 #include "forms/CertificateForm.h"
+#include "forms/DrillForm.h"
 #include "forms/GraphForm.h"
 #include "forms/StartForm.h"
-#include "forms/Backdrop.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
 // The drill form driven by clicks on its named controls.
 #include "TestProgram.h"
-#include "forms/DrillForm.h"
 #include "forms/CertificateForm.h"
+#include "forms/DrillForm.h"
 #include "forms/StartForm.h"
 
 #include <QGuiApplication>

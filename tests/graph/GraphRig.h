@@ -1,8 +1,8 @@
 #pragma once
 #include "TestProgram.h"
 #include "forms/GraphForm.h"
-#include "platform/view/QtGraph.h"
 #include "platform/TextFile.h"
+#include "platform/view/QtGraph.h"
 #include "shell/Program.h"
 
 #include <QByteArray>

@@ -1,8 +1,8 @@
 // Opens the help window on the built-in document and saves a picture of it:
 //   help_snapshot OUT.png [KEYWORD [FILE]]
 // Run it under a real display (Xvfb will do) to see the window as a pupil does.
-#include "platform/qt/QtHelpViewer.h"
 #include "help/HelpFiles.h"
+#include "platform/qt/QtHelpViewer.h"
 
 #include <QApplication>
 #include <QCursor>

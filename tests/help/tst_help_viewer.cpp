@@ -1,7 +1,7 @@
 #include "fakes/Fakes.h"
-#include "platform/qt/QtHelpViewer.h"
 #include "forms/HelpDialog.h"
 #include "help/HelpFiles.h"
+#include "platform/qt/QtHelpViewer.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -4,8 +4,8 @@
 #include "PageCheck.h"
 #include "RecordsTest.h"
 #include "fakes/PdfFormPrinter.h"
-#include "forms/DrillForm.h"
 #include "forms/CertificateForm.h"
+#include "forms/DrillForm.h"
 #include "forms/StartForm.h"
 
 #include <QTemporaryDir>

@@ -5,8 +5,8 @@
 // files far larger than any the program writes); every file compared byte
 // for byte.
 #include "RecordsTest.h"
-#include "forms/DrillForm.h"
 #include "forms/CertificateForm.h"
+#include "forms/DrillForm.h"
 #include "forms/StartForm.h"
 #include "users/UserTexts.h"
 

@@ -3,14 +3,14 @@
 // belongs. The program must never write, create, rename over or delete
 // anything through it, nor read through it; it tells the pupil which file it
 // left alone and why, once in a run, and the file outside stays as it was.
-#include "fakes/Fakes.h"
 #include "drill/Session.h"
+#include "fakes/Fakes.h"
+#include "help/HelpFiles.h"
 #include "platform/TextFile.h"
 #include "results/PendingResult.h"
 #include "results/TopThree.h"
-#include "help/HelpFiles.h"
-#include "users/CurrentUser.h"
 #include "users/CoreRig.h"
+#include "users/CurrentUser.h"
 #include "users/FakeUsersView.h"
 #include "users/History.h"
 #include "users/KeptResults.h"

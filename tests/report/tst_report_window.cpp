@@ -1,6 +1,6 @@
 #include "ClassFixture.h"
-#include "reportwindow/ReportWindow.h"
 #include "platform/view/QtGraph.h"
+#include "reportwindow/ReportWindow.h"
 
 #include <QLineEdit>
 #include <QPrinter>

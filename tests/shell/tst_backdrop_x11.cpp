@@ -1,8 +1,8 @@
 // The backdrop on a real X server: the server fills it, and the program
 // keeps no full-screen image for it and paints nothing of it.
 #include "TestProgram.h"
-#include "forms/StartForm.h"
 #include "forms/Backdrop.h"
+#include "forms/StartForm.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -2,11 +2,11 @@
 // the windows call, driven through Program with fakes.
 #include "TestProgram.h"
 #include "forms/AboutBox.h"
-#include "forms/DrillForm.h"
+#include "forms/Backdrop.h"
 #include "forms/CertificateForm.h"
+#include "forms/DrillForm.h"
 #include "forms/GraphForm.h"
 #include "forms/StartForm.h"
-#include "forms/Backdrop.h"
 
 #include <QApplication>
 #include <QDir>

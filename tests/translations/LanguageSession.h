@@ -3,8 +3,8 @@
 // new pupil, a level-2 session of three questions, its certificate, another
 // session's question, the graph and the quit question.
 #include "RecordsTest.h"
-#include "forms/DrillForm.h"
 #include "forms/CertificateForm.h"
+#include "forms/DrillForm.h"
 #include "forms/GraphForm.h"
 #include "forms/StartForm.h"
 #include "help/HelpFiles.h"

@@ -2,8 +2,8 @@
 // generated here): the windows, prompts and messages speak German, and the
 // data files written are byte for byte those of the same session in English.
 #include "LanguageSession.h"
-#include "reportwindow/ReportWindow.h"
 #include "platform/Language.h"
+#include "reportwindow/ReportWindow.h"
 
 #include <QApplication>
 #include <QLocale>
