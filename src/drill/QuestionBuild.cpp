@@ -64,7 +64,14 @@ QString ScoreLine(const Session& s)
         .arg(num::general(s.score), num::general(s.questionCount + 1));
 }
 
-QuestionView BuildQuestion(Session& s, RandomSource& random)
+namespace {
+
+struct GivenPair {
+    double upper;
+    double lower;
+};
+
+QuestionView build(Session& s, RandomSource& random, const GivenPair* given)
 {
     QuestionView view;
     random.reseed();
@@ -77,8 +84,8 @@ QuestionView BuildQuestion(Session& s, RandomSource& random)
     view.background.b = static_cast<int>(num::nearestEven(random.next() * 255.0));
 
     auto& t = s.questionTable;
-    t[1] = drawNumber(s, random);
-    t[3] = drawNumber(s, random);
+    t[1] = given ? given->lower : drawNumber(s, random);
+    t[3] = given ? given->upper : drawNumber(s, random);
     t[0] = t[1] + t[3];
     view.upperNumber = NumberText(t[3]);
     view.operatorText = QStringLiteral("+");
@@ -116,5 +123,17 @@ QuestionView BuildQuestion(Session& s, RandomSource& random)
     s.answered = 0;
     return view;
 }
+
+} // namespace
+
+QuestionView BuildQuestion(Session& s, RandomSource& random) { return build(s, random, nullptr); }
+
+QuestionView BuildQuestionFor(Session& s, RandomSource& random, double upper, double lower)
+{
+    const GivenPair given{upper, lower};
+    return build(s, random, &given);
+}
+
+double DrawNumber(const Session& s, RandomSource& random) { return drawNumber(s, random); }
 
 } // namespace zefro

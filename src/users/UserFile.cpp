@@ -119,6 +119,10 @@ QString DrawFreeNumberText(RandomSource& random, const std::vector<UserRecord>& 
         for (const QString& stem : StemsForNumber(n)) {
             if (!IsSafeStem(stem) || QFileInfo::exists(data.dataFile(stem)) || QFileInfo(data.dataFile(stem)).isSymLink())
                 return false;
+            // A deleted user's answer records stay behind as its histories do.
+            const QString answers = data.dataFile(AnswerFileName(stem));
+            if (QFileInfo::exists(answers) || QFileInfo(answers).isSymLink())
+                return false;
             for (const UserRecord& r : records)
                 for (const QString& used : r.stems)
                     if (used.compare(stem, Qt::CaseInsensitive) == 0)
@@ -162,7 +166,8 @@ NameBarColours DrawNameBarColours(RandomSource& random)
 
 bool IsSafeStem(const QString& stem)
 {
-    if (!DataFolder::isPlainFileName(stem) || stem.startsWith('.'))
+    if (!DataFolder::isPlainFileName(stem) || stem.startsWith('.')
+        || stem.endsWith(QLatin1String(kAnswerSuffix), Qt::CaseInsensitive))
         return false;
     for (QChar c : stem)
         if (c.category() == QChar::Other_Control)
@@ -174,6 +179,8 @@ bool IsSafeStem(const QString& stem)
             return false;
     return true;
 }
+
+QString AnswerFileName(const QString& stem) { return stem + QLatin1String(kAnswerSuffix); }
 
 bool HasSafeStems(const std::array<QString, 4>& stems)
 {

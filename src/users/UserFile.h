@@ -56,8 +56,8 @@ QString DrawNumberText(RandomSource& random);
 std::array<QString, 4> StemsForNumber(const QString& n);
 
 // N drawn until none of its four stems is already used by a record, nor
-// names a file already in the data folder (a deleted user's history files
-// of the other levels stay behind).
+// names a file already in the data folder, a history or an answer record (a
+// deleted user's files of the other levels stay behind).
 QString DrawFreeNumberText(RandomSource& random, const std::vector<UserRecord>& records,
                            const DataFolder& data);
 
@@ -73,8 +73,16 @@ NameBarColours DrawNameBarColours(RandomSource& random);
 
 // A stem that may be used as the name of a history file: a plain file name
 // in the data folder that is none of the program's own files.
+// A stem ending in kAnswerSuffix (any case) is none: no history file may be
+// taken for the answer record of another.
 bool IsSafeStem(const QString& stem);
 bool HasSafeStems(const std::array<QString, 4>& stems);
+
+// The answer record of a pupil and level lies beside its history file, named
+// from the history's stem: "M-notreg" has "M-notreg.sums". Found, and removed,
+// with it.
+inline constexpr const char* kAnswerSuffix = ".sums";
+QString AnswerFileName(const QString& stem);
 
 // The longest name a new user may have: its record stays well inside the
 // longest line the program reads from its files.

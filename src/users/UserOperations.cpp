@@ -307,8 +307,13 @@ void UserOperations::deleteVariant()
     }
     // A link or the like at the history file's name is left alone too.
     if (removed && writeUserFile(lock, text) && historyOwnerRemoved && !historyToDelete_.isEmpty() &&
-        textfile::refusal(historyToDelete_).isEmpty())
+        textfile::refusal(historyToDelete_).isEmpty()) {
         QFile::remove(historyToDelete_); // a missing file or a failure is of no matter
+        // The level's answer record goes with its history.
+        const QString answers = platform_.data.dataFile(AnswerFileName(deleteStem_));
+        if (!answers.isEmpty() && textfile::refusal(answers).isEmpty())
+            QFile::remove(answers);
+    }
     deleteKey_.clear();
     deleteStem_.clear();
     historyToDelete_.clear();
