@@ -318,6 +318,8 @@ row "question build, level 3 (ms)" "$(qtest bench_question_build "build:level 3"
 row "class report, 1,000 pupils x 4 levels x 200 sessions: folder read (ms)" "$(qtest bench_report read)" "" "(for the record)"
 row "class report, the same: window opened and painted (ms)" "$(qtest bench_report openWindow)" "" "under 1000"
 row "class report, the same: CSV made (ms)" "$(qtest bench_report csv)" "" "under 500"
+row "table of sums CSV, 1,000 pupils x 4 full answer records (ms)" "$(qtest bench_sums classCsv)" "" "under 1000"
+row "a session's 40 answers into a full record, synced (ms)" "$(qtest bench_sums sessionSave)" "history's save: $(qtest bench_history sessionSave)" "(for the record)"
 if [ -x "$build/bench/bench_graph" ]; then
   row "200-point graph built and drawn (ms)" "$(qtest bench_graph build200AndDraw)" "" "under 50"
 fi
