@@ -384,16 +384,18 @@ private slots:
         r.level = 2;
         r.write(kABC);
         r.ops.LoadUsers();
-        for (const char* stem : {"c1", "c2", "c3", "c4", "b2"})
-            QVERIFY(textfile::writeAtomically(r.fx.data.folder.dataFile(stem), "x"));
+        // Each history with its answer record.
+        for (const char* name : {"c1", "c2", "c3", "c4", "b2", "c1.sums", "c2.sums", "b2.sums"})
+            QVERIFY(textfile::writeAtomically(r.fx.data.folder.dataFile(name), "x"));
         r.view.highlight(2);
         r.fx.prompter.answers = {Answer::Yes};
         r.colours();
         r.ops.DeleteUser(kDeleteKey);
         QCOMPARE(r.users(), QByteArray("A, a1,  a2, a3, a4\rB, b1,  b2, b3, b4\r"));
         QVERIFY(!QFile::exists(r.fx.data.file("c2")));
-        for (const char* stem : {"c1", "c3", "c4", "b2"})
-            QVERIFY2(QFile::exists(r.fx.data.file(stem)), stem);
+        QVERIFY(!QFile::exists(r.fx.data.file("c2.sums")));
+        for (const char* name : {"c1", "c3", "c4", "b2", "c1.sums", "b2.sums"})
+            QVERIFY2(QFile::exists(r.fx.data.file(name)), name);
         QCOMPARE(r.view.entries, (QStringList{"A", "B"}));
         QCOMPARE(r.view.caption, QString("B"));
         QCOMPARE(r.user.currentStems[1], QString("b2"));
