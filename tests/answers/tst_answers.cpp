@@ -2,6 +2,7 @@
 // the four states, its text and its file.
 #include "answers/AnswerFile.h"
 #include "answers/Answers.h"
+#include "answers/FirstClick.h"
 #include "drill/QuestionBuild.h"
 #include "drill/Session.h"
 #include "fakes/Fakes.h"
@@ -547,6 +548,32 @@ private slots:
         QVERIFY(o.mayPass);
         QVERIFY(!o.reason.isEmpty());
         QCOMPARE(bytesOf(t.file("S.sums")), before);
+    }
+
+    // A first click as the drill hands it over: the numbers as shown, the
+    // clicked choice's value when it is wrong.
+    void firstClicks()
+    {
+        auto random = seeded(31, 1000);
+        Session s;
+        s.level = 4;
+        s.lowerBound = -30;
+        s.upperBound = 30;
+        for (int q = 0; q < 40; ++q) {
+            const QuestionView v = BuildQuestion(s, *random);
+            for (int choice = 0; choice < 4; ++choice) {
+                const answers::Answer a = FirstClick(v, s, choice, 1234);
+                QCOMPARE(a.upper + a.lower, s.currentSum);
+                QCOMPARE(a.upper, v.upperNumber.toDouble());
+                QCOMPARE(a.ms, 1234);
+                QCOMPARE(a.right, v.choices[choice].toDouble() == s.currentSum);
+                QCOMPARE(a.choice, a.right ? std::nullopt : std::optional<double>(v.choices[choice].toDouble()));
+                if (!a.right)
+                    QVERIFY(KindOfWrong(s.currentSum, a.choice) != WrongKind::Other);
+            }
+        }
+        QCOMPARE(MsBetween(0.5, 0.5 + 2.5 / 86400), 2500);
+        QCOMPARE(MsBetween(1 - 1.0 / 86400, 2.0 / 86400), 3000); // past midnight
     }
 
     void answerLists()
