@@ -125,21 +125,39 @@ private slots:
     {
         QTest::addColumn<int>("length");
         QTest::addColumn<unsigned>("seed");
+        QTest::addColumn<bool>("getsThem");
         for (int length : {10, 20, 50})
             for (unsigned seed : {1u, 2u, 3u, 4u})
-                QTest::addRow("%d questions, seed %u", length, seed) << length << seed;
+                for (bool getsThem : {false, true})
+                    QTest::addRow("%d questions, seed %u, %s", length, seed, getsThem ? "gets them" : "misses them")
+                        << length << seed << getsThem;
     }
     void weakShare()
     {
         QFETCH(int, length);
         QFETCH(unsigned, seed);
+        QFETCH(bool, getsThem);
         auto random = seeded(seed);
         PracticeDraw draw(levelOneRecord(), sessionAt(1), *random);
         QVERIFY(draw.hasWeak());
-        // A pupil who still misses the weak sums and gets the others.
-        const std::vector<PracticePair> round = play(draw, length, [](const PracticePair& p) { return !inWeak(p); });
+        // A pupil who misses the weak sums (or gets them) and gets the others.
+        int askedWhileWeak = 0;
+        const std::vector<PracticePair> round = play(draw, length, [&](const PracticePair& p) {
+            askedWhileWeak += inWeak(p) && draw.isWeak(p) ? 1 : 0;
+            return getsThem || !inWeak(p);
+        });
         const auto weak = std::count_if(round.begin(), round.end(), inWeak);
-        QVERIFY2(weak * 10 >= length * 4, qPrintable(QString("%1 of %2").arg(weak).arg(length)));
+        if (getsThem) {
+            // Three right each and they are known: nine questions, 40 % of
+            // a round of 20 and more of a shorter one.
+            QVERIFY2(weak * 10 >= std::min(length, 20) * 4, qPrintable(QString("%1 of %2").arg(weak).arg(length)));
+            if (length == 50) {
+                QCOMPARE(askedWhileWeak, 9); // known after, they come back only now and then
+                QCOMPARE(draw.record().countIn(State::Practise), 0);
+            }
+        } else {
+            QVERIFY2(weak * 10 >= length * 4, qPrintable(QString("%1 of %2").arg(weak).arg(length)));
+        }
         int known = 0, fresh = 0;
         for (const PracticePair& p : round) {
             known += p.upper == 1 ? 1 : 0;
@@ -149,7 +167,9 @@ private slots:
             QVERIFY2(fresh > known, qPrintable(QString("%1 new, %2 known").arg(fresh).arg(known)));
             QVERIFY(known > 0);
         }
-        checkSpacing(round, PracticeDraw::kRepeatFrom);
+        // Spaced while sums are weak; once none is, the level's draw, never
+        // twice in a row.
+        checkSpacing(round, getsThem ? 2 : PracticeDraw::kRepeatFrom);
         QCOMPARE(random->overruns, 0);
     }
 
