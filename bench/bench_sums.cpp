@@ -84,7 +84,7 @@ private slots:
     void sessionSave()
     {
         const DataFolder data(dir.path(), dir.path());
-        std::vector<Answer> session;
+        std::vector<SumAnswer> session;
         for (int q = 0; q < 40; ++q)
             session.push_back({double(q % 9 + 1), double(q * 7 % 9 + 1), q % 4 != 0, std::optional<double>(5), 2500});
         QBENCHMARK {

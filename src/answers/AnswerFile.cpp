@@ -43,10 +43,10 @@ RecordRead ReadRecord(const DataFolder& data, const QString& stem, int level)
     return out;
 }
 
-Record WithAnswers(Record record, const std::vector<Answer>& answers, int* counted)
+Record WithAnswers(Record record, const std::vector<SumAnswer>& answers, int* counted)
 {
     int n = 0;
-    for (const Answer& a : answers)
+    for (const SumAnswer& a : answers)
         n += record.add(a) ? 1 : 0;
     if (counted)
         *counted = n;
@@ -54,7 +54,7 @@ Record WithAnswers(Record record, const std::vector<Answer>& answers, int* count
 }
 
 SaveOutcome SaveAnswers(const DataFolder& data, const DataLock& lock, const QString& stem, int level,
-                        const std::vector<Answer>& answers)
+                        const std::vector<SumAnswer>& answers)
 {
     SaveOutcome o;
     if (answers.empty()) {

@@ -68,9 +68,9 @@ struct SaveOutcome {
 // rewrite per file. Nothing is written when ANSWERS is empty, when the lock
 // is not held, or when the file is left alone. Tells the pupil nothing.
 SaveOutcome SaveAnswers(const DataFolder& data, const DataLock& lock, const QString& stem, int level,
-                        const std::vector<Answer>& answers);
+                        const std::vector<SumAnswer>& answers);
 
 // The record after counting ANSWERS in, as SaveAnswers writes it.
-Record WithAnswers(Record record, const std::vector<Answer>& answers, int* counted = nullptr);
+Record WithAnswers(Record record, const std::vector<SumAnswer>& answers, int* counted = nullptr);
 
 } // namespace zefro::answers

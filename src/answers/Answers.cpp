@@ -182,7 +182,7 @@ namespace {
 // Kept to the most missed sums: a new one takes the place of the least
 // missed, so that a few misses of many sums never push out the sum missed
 // most.
-void countMiss(Entry& e, const Answer& a)
+void countMiss(Entry& e, const SumAnswer& a)
 {
     auto it = std::find_if(e.missed.begin(), e.missed.end(),
                            [&](const Missed& m) { return m.upper == a.upper && m.lower == a.lower; });
@@ -197,7 +197,7 @@ void countMiss(Entry& e, const Answer& a)
 
 } // namespace
 
-bool Record::add(const Answer& a)
+bool Record::add(const SumAnswer& a)
 {
     const std::optional<int> index = indexOf(a.upper, a.lower);
     if (!index)
@@ -431,10 +431,10 @@ Parsed ParseRecord(const QByteArray& bytes, int level)
     return p;
 }
 
-QByteArray AnswerListBytes(const std::vector<Answer>& list)
+QByteArray AnswerListBytes(const std::vector<SumAnswer>& list)
 {
     QByteArray out;
-    for (const Answer& a : list) {
+    for (const SumAnswer& a : list) {
         if (!isWhole(a.upper) || !isWhole(a.lower))
             continue; // no record could take it
         out += QByteArray(a.right ? "R" : "W") + ',' + pairText(a.upper, a.lower) + ',';
@@ -445,9 +445,9 @@ QByteArray AnswerListBytes(const std::vector<Answer>& list)
     return out;
 }
 
-std::optional<std::vector<Answer>> ParseAnswerList(const QByteArray& bytes)
+std::optional<std::vector<SumAnswer>> ParseAnswerList(const QByteArray& bytes)
 {
-    std::vector<Answer> out;
+    std::vector<SumAnswer> out;
     bool ok = true;
     const auto l = static_cast<qint64>(kLargestNumber);
     textfile::forEachLine(bytes, [&](qsizetype begin, qsizetype end) {
@@ -456,7 +456,7 @@ std::optional<std::vector<Answer>> ParseAnswerList(const QByteArray& bytes)
             ok = false;
             return;
         }
-        Answer a;
+        SumAnswer a;
         a.right = f[0] == "R";
         const auto pair = readPair(f[1]);
         const auto ms = readNumber(f[3], 0, kLongestMs);

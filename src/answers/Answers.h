@@ -12,13 +12,13 @@
 namespace zefro::answers {
 
 // One first click of a question, as the drill saw it.
-struct Answer {
+struct SumAnswer {
     double upper = 0;  // the upper row, the second drawn number
     double lower = 0;  // the lower row, the first drawn number
     bool right = false;
     std::optional<double> choice; // the wrong sum clicked first (none when right)
     qint64 ms = 0; // from the question appearing to the first click
-    friend bool operator==(const Answer&, const Answer&) = default;
+    friend bool operator==(const SumAnswer&, const SumAnswer&) = default;
 };
 
 // What a wrong first choice says went wrong, by its distance from the sum.
@@ -133,7 +133,7 @@ public:
 
     // Counts ANSWER in. False (and nothing changes) when it belongs to no
     // entry of this level (level 1 numbers outside 1..9).
-    bool add(const Answer& answer);
+    bool add(const SumAnswer& answer);
 
     State stateOf(int index, double timeFactor = 1.0) const;
     // How many entries are in STATE.
@@ -168,7 +168,7 @@ Parsed ParseRecord(const QByteArray& bytes, int level);
 
 // A session's answers as a list of their own (one line each), for a
 // session kept for later when the folder is busy.
-QByteArray AnswerListBytes(const std::vector<Answer>& list);
-std::optional<std::vector<Answer>> ParseAnswerList(const QByteArray& bytes);
+QByteArray AnswerListBytes(const std::vector<SumAnswer>& list);
+std::optional<std::vector<SumAnswer>> ParseAnswerList(const QByteArray& bytes);
 
 } // namespace zefro::answers

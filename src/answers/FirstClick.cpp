@@ -7,9 +7,9 @@
 
 namespace zefro::answers {
 
-Answer FirstClick(const QuestionView& view, const Session& session, int choice, qint64 ms)
+SumAnswer FirstClick(const QuestionView& view, const Session& session, int choice, qint64 ms)
 {
-    Answer a;
+    SumAnswer a;
     a.upper = view.upperNumber.toDouble();
     a.lower = view.lowerNumber.toDouble();
     a.ms = ms;

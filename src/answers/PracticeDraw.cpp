@@ -138,7 +138,7 @@ PracticePair PracticeDraw::next()
     return p;
 }
 
-void PracticeDraw::answered(const Answer& answer)
+void PracticeDraw::answered(const SumAnswer& answer)
 {
     record_.add(answer);
     if (answer.right || given_.empty())

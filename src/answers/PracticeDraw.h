@@ -56,7 +56,7 @@ public:
     bool hasWeak() const { return hadWeak_; }
     PracticePair next();
     // The first click on the question next() gave last.
-    void answered(const Answer& answer);
+    void answered(const SumAnswer& answer);
 
     // The record with the round's answers counted in.
     const Record& record() const { return record_; }

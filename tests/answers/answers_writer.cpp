@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     const DataFolder data(a[1], a[1]);
     int failed = 0;
     for (int seq = 1; seq <= count; ++seq) {
-        const Answer answer{7, 8, id == 1, id == 1 ? std::nullopt : std::optional<double>(14), seq};
+        const SumAnswer answer{7, 8, id == 1, id == 1 ? std::nullopt : std::optional<double>(14), seq};
         const DataLock lock(data);
         const SaveOutcome o = SaveAnswers(data, lock, a[2], 1, {answer});
         if (!o.saved) {

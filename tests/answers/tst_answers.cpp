@@ -38,8 +38,8 @@ void put(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-answers::Answer right(double upper, double lower, qint64 ms = 2000) { return {upper, lower, true, std::nullopt, ms}; }
-answers::Answer wrong(double upper, double lower, double choice, qint64 ms = 4000) { return {upper, lower, false, choice, ms}; }
+answers::SumAnswer right(double upper, double lower, qint64 ms = 2000) { return {upper, lower, true, std::nullopt, ms}; }
+answers::SumAnswer wrong(double upper, double lower, double choice, qint64 ms = 4000) { return {upper, lower, false, choice, ms}; }
 
 // A random source that plays a seeded generator, for the designed build.
 std::unique_ptr<ScriptedRandom> seeded(unsigned seed, int draws)
@@ -201,7 +201,7 @@ private slots:
             for (double value : c)
                 if (value == s.currentSum - 10 || (!pick && value == s.currentSum - 20))
                     pick = value;
-            answers::Answer a{v.upperNumber.toDouble(), v.lowerNumber.toDouble(), !pick, pick, 3000};
+            answers::SumAnswer a{v.upperNumber.toDouble(), v.lowerNumber.toDouble(), !pick, pick, 3000};
             offered += pick ? 1 : 0;
             QVERIFY(record.add(a));
         }
@@ -562,7 +562,7 @@ private slots:
         for (int q = 0; q < 40; ++q) {
             const QuestionView v = BuildQuestion(s, *random);
             for (int choice = 0; choice < 4; ++choice) {
-                const answers::Answer a = FirstClick(v, s, choice, 1234);
+                const answers::SumAnswer a = FirstClick(v, s, choice, 1234);
                 QCOMPARE(a.upper + a.lower, s.currentSum);
                 QCOMPARE(a.upper, v.upperNumber.toDouble());
                 QCOMPARE(a.ms, 1234);
@@ -578,11 +578,11 @@ private slots:
 
     void answerLists()
     {
-        const std::vector<answers::Answer> list{right(7, 8, 2100), wrong(-5, 3, -3, 7000), {27, 15, false, std::nullopt, 10}};
+        const std::vector<answers::SumAnswer> list{right(7, 8, 2100), wrong(-5, 3, -3, 7000), {27, 15, false, std::nullopt, 10}};
         const QByteArray bytes = AnswerListBytes(list);
         QCOMPARE(bytes, QByteArray("R,7+8,,2100\r\nW,-5+3,-3,7000\r\nW,27+15,,10\r\n"));
         QCOMPARE(ParseAnswerList(bytes), std::optional(list));
-        QCOMPARE(ParseAnswerList({}), std::optional(std::vector<answers::Answer>{}));
+        QCOMPARE(ParseAnswerList({}), std::optional(std::vector<answers::SumAnswer>{}));
         for (const char* bad : {"R,7+8,,2100\r\nX,7+8,,1\r\n", "R,7+8,9,2100", "R,78,,1", "R,7+8,,-1", "R,7+8,,1,"})
             QVERIFY2(!ParseAnswerList(bad), bad);
     }

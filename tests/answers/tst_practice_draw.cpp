@@ -33,7 +33,7 @@ Session sessionAt(int level, qint16 lower = 0, qint16 upper = 0)
     return s;
 }
 
-answers::Answer click(const PracticePair& p, bool right, qint64 ms = 2000)
+answers::SumAnswer click(const PracticePair& p, bool right, qint64 ms = 2000)
 {
     return {p.upper, p.lower, right, right ? std::nullopt : std::optional<double>(p.upper + p.lower + 1), ms};
 }

@@ -27,15 +27,15 @@ void put(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-answers::Answer said(double upper, double lower, bool right, qint64 ms, double choice = 0)
+answers::SumAnswer said(double upper, double lower, bool right, qint64 ms, double choice = 0)
 {
     return {upper, lower, right, right ? std::nullopt : std::optional<double>(choice), ms};
 }
 
-QByteArray recordOf(int level, const std::vector<answers::Answer>& list)
+QByteArray recordOf(int level, const std::vector<answers::SumAnswer>& list)
 {
     Record r(level);
-    for (const answers::Answer& a : list)
+    for (const answers::SumAnswer& a : list)
         r.add(a);
     return RecordBytes(r);
 }
@@ -140,7 +140,7 @@ private slots:
         for (int session = 0; session < 5; ++session) {
             Session s;
             s.level = 1;
-            std::vector<answers::Answer> clicks;
+            std::vector<answers::SumAnswer> clicks;
             for (int q = 0; q < 40; ++q) {
                 const QuestionView v = BuildQuestion(s, *random);
                 const double upper = v.upperNumber.toDouble(), lower = v.lowerNumber.toDouble();

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Counted into a record of any level, the list leaves it readable.
         for (int level = 1; level <= 4; ++level) {
             Record r(level);
-            for (const Answer& a : *list)
+            for (const SumAnswer& a : *list)
                 r.add(a);
             const Parsed again = ParseRecord(RecordBytes(r), level);
             FUZZ_CHECK(again.damaged == 0 && again.record == r, QString::number(level));
