@@ -30,8 +30,8 @@ struct PracticePair {
 //   every other question is one of them, so at least 40 % of a round of
 //   any length while three or more stay weak; the rest is mostly new sums,
 //   and about one in five known or fluent ones, so that they stay known.
-//   A sum asked comes back no sooner than the third question after (two
-//   others between): never twice in a row.
+//   At level 1 a sum asked comes back no sooner than the third question
+//   after (two others between); at every level never twice in a row.
 //   Come back to a miss. A sum answered wrong at the first click comes back
 //   three questions later (or the first free place up to five later).
 //   Fresh sums for groups. At levels 2 to 4 a group is practised with a
