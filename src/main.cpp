@@ -2,12 +2,15 @@
 #include "forms/FormKit.h"
 #include "help/HelpFiles.h"
 #include "platform/Language.h"
+#include "platform/Settings.h"
+#include "school/SchoolCommands.h"
 #include "platform/qt/RealPlatform.h"
 #include "platform/qt/SessionBus.h"
 #include "reportwindow/ReportMain.h"
 #include "shell/Program.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -72,56 +75,150 @@ void loadFontConfiguration()
         init();
 }
 
-//: The text of --help; the options and names stay as they are.
+//: The text of --help; the options and names stay as they are. At most 80 columns.
 const char* const kUsage = QT_TRANSLATE_NOOP("main",
-    "Usage: zefro1 [--help | --version | --report [--csv]]\n"
+    "Usage: zefro1 [--help | --version | --settings | --report [--csv] [DIR...]\n"
+    "              | --add-pupils FILE | --forget NAME | --export-pupil NAME FILE\n"
+    "              | --import-pupil FILE [--as NAME]]\n"
     "ZEFRO #1, a drill in sums for children. Without arguments it starts the drill.\n"
     "\n"
-    "  --report        the class report: every pupil of the data folder, level by level,\n"
-    "                  in a window of its own (sort, filter, print, export as CSV)\n"
-    "  --report --csv  the same report as CSV on standard output, without a window\n"
+    "  --report        the class report: every pupil of the data folder, level by\n"
+    "                  level, in a window of its own (sort, filter, print, export)\n"
+    "  --report --csv  the same report as CSV on standard output, without a window;\n"
+    "                  with several folders DIR (one per class), a class column first\n"
+    "  --settings      every setting, its value and where it came from\n"
+    "  --add-pupils FILE  adds every name of FILE (one a line, or a name column)\n"
+    "  --forget NAME   removes the pupil NAME and every file and top-three row of\n"
+    "                  the pupil's from the data folder\n"
+    "  --export-pupil NAME FILE  writes the record of the pupil NAME to FILE\n"
+    "  --import-pupil FILE [--as NAME]  adds the pupil of FILE to the data folder\n"
     "\n"
-    "Its files (the pupils, their histories, the top three of each level, the help file)\n"
-    "live in the data folder: $ZEFRO_DATA_DIR when set, else ~/.local/share/zef1/.\n"
-    "Point several pupils or machines at one shared folder with ZEFRO_DATA_DIR.\n"
-    "The media file m1.mdi is looked for in $ZEFRO_MEDIA_DIR, else the data folder.\n");
+    "Its files (the pupils, their histories, the top three of each level, the help\n"
+    "file) live in the data folder: $ZEFRO_DATA_DIR when set, else DataFolder of\n"
+    "the settings, else ~/.local/share/zef1/. The media file m1.mdi is looked for\n"
+    "in $ZEFRO_MEDIA_DIR, else MediaFolder, else the data folder. Settings are read\n"
+    "from /etc/xdg/zefro1/zefro1.conf ($XDG_CONFIG_DIRS), then\n"
+    "~/.config/zefro1/zefro1.conf ($XDG_CONFIG_HOME); the system's file may lock\n"
+    "keys. Point several pupils or machines at one shared folder with DataFolder\n"
+    "or ZEFRO_DATA_DIR.\n");
 
-// The language of the desktop's choice, where the program has a catalogue.
-void installLanguage() { zefro::InstallLanguage(zefro::ChooseLanguage(QLocale().uiLanguages())); }
+// The language of the settings, else of the desktop's choice, where the
+// program has a catalogue.
+void installLanguage(const zefro::Settings& settings)
+{
+    const std::optional<QString> chosen = settings.language();
+    zefro::InstallLanguage(chosen ? *chosen : zefro::ChooseLanguage(QLocale().uiLanguages()));
+}
+
+// A settings problem is told once, on standard error, in the language chosen.
+void tellSettingsProblems(const zefro::Settings& settings)
+{
+    for (const zefro::Settings::Problem& p : settings.problems())
+        std::fprintf(stderr, "zefro1: %s\n", p.text().toLocal8Bit().constData());
+}
 
 // What the command line asks for. The first of --help and --version acts; any
 // other argument, wherever it stands, is named as given and nothing runs.
-// --report asks for the class report, with --csv as CSV on standard output.
+// --report asks for the class report, with --csv as CSV on standard output,
+// of the folders named after it (else the data folder). The teacher's
+// commands take their operands right after them; one command per run.
 struct CommandLine {
-    enum Action { Run, Help, Version, Report, ReportCsv, Unknown, CsvAlone } action = Run;
-    const char* unknown = nullptr;
+    enum Action {
+        Run, Help, Version, Report, ReportCsv, Settings, AddPupils, Forget, ExportPupil, ImportPupil, Wrong
+    } action = Run;
+    QString problem; // for Wrong, the line to print
+    QStringList operands;
+    QStringList folders;
+    QString as;
 };
 
 CommandLine parseCommandLine(int argc, char* argv[])
 {
     CommandLine line;
+    const auto wrong = [](const QString& problem) {
+        CommandLine w;
+        w.action = CommandLine::Wrong;
+        w.problem = problem;
+        return w;
+    };
     bool report = false;
     bool csv = false;
+    bool hasAs = false;
+    const char* command = nullptr;
+    CommandLine::Action commandAction = CommandLine::Run;
+    CommandLine::Action first = CommandLine::Run;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
-        CommandLine::Action asked = CommandLine::Run;
-        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)
-            asked = CommandLine::Help;
-        else if (std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0)
-            asked = CommandLine::Version;
-        else if (std::strcmp(arg, "--report") == 0)
+        const auto is = [arg](const char* name) { return std::strcmp(arg, name) == 0; };
+        // An option with operands takes the next arguments as they are.
+        const auto take = [&](int count, const char* what) -> bool {
+            if (i + count >= argc)
+                return false;
+            for (int k = 1; k <= count; ++k)
+                line.operands << QString::fromLocal8Bit(argv[i + k]);
+            i += count;
+            (void)what;
+            return true;
+        };
+        const struct { const char* name; CommandLine::Action action; int operands; const char* needs; } commands[] = {
+            {"--settings", CommandLine::Settings, 0, ""},
+            {"--add-pupils", CommandLine::AddPupils, 1, "a FILE"},
+            {"--forget", CommandLine::Forget, 1, "a NAME"},
+            {"--export-pupil", CommandLine::ExportPupil, 2, "a NAME and a FILE"},
+            {"--import-pupil", CommandLine::ImportPupil, 1, "a FILE"},
+        };
+        bool known = false;
+        for (const auto& c : commands) {
+            if (!is(c.name))
+                continue;
+            known = true;
+            if (command || report)
+                return wrong(QStringLiteral("%1 and %2 cannot go together (try --help)")
+                                 .arg(QLatin1String(command ? command : "--report"), QLatin1String(c.name)));
+            if (!take(c.operands, c.needs))
+                return wrong(QStringLiteral("%1 needs %2 (try --help)").arg(QLatin1String(c.name), QLatin1String(c.needs)));
+            command = c.name;
+            commandAction = c.action;
+        }
+        if (known)
+            continue;
+        if (is("--help") || is("-h")) {
+            if (first == CommandLine::Run)
+                first = CommandLine::Help;
+        } else if (is("--version") || is("-v")) {
+            if (first == CommandLine::Run)
+                first = CommandLine::Version;
+        } else if (is("--report")) {
+            if (command)
+                return wrong(QStringLiteral("%1 and --report cannot go together (try --help)").arg(QLatin1String(command)));
             report = true;
-        else if (std::strcmp(arg, "--csv") == 0)
+        } else if (is("--csv")) {
             csv = true;
-        else
-            return {CommandLine::Unknown, arg};
-        if ((asked == CommandLine::Help || asked == CommandLine::Version) && line.action == CommandLine::Run)
-            line.action = asked;
+        } else if (is("--as")) {
+            if (i + 1 >= argc)
+                return wrong(QStringLiteral("--as needs a NAME (try --help)"));
+            line.as = QString::fromLocal8Bit(argv[++i]);
+            hasAs = true;
+        } else if (report && (arg[0] != '-' || arg[1] == '\0')) {
+            line.folders << QString::fromLocal8Bit(arg);
+        } else {
+            return wrong(QStringLiteral("unknown argument '%1' (try --help)").arg(QString::fromLocal8Bit(arg)));
+        }
     }
-    if (line.action == CommandLine::Run && csv)
-        line.action = report ? CommandLine::ReportCsv : CommandLine::CsvAlone;
-    else if (line.action == CommandLine::Run && report)
-        line.action = CommandLine::Report;
+    if (first != CommandLine::Run) {
+        line.action = first;
+        return line;
+    }
+    if (csv && !report)
+        return wrong(QStringLiteral("--csv goes with --report (try --help)"));
+    if (hasAs && commandAction != CommandLine::ImportPupil)
+        return wrong(QStringLiteral("--as goes with --import-pupil (try --help)"));
+    if (report && !csv && line.folders.size() > 1)
+        return wrong(QStringLiteral("the report window shows one class; several folders go with --csv (try --help)"));
+    if (commandAction != CommandLine::Run)
+        line.action = commandAction;
+    else if (report)
+        line.action = csv ? CommandLine::ReportCsv : CommandLine::Report;
     return line;
 }
 
@@ -190,26 +287,38 @@ int main(int argc, char* argv[])
     StartupTrace trace;
     const CommandLine line = parseCommandLine(argc, argv);
     switch (line.action) {
-    case CommandLine::Unknown:
-        std::fprintf(stderr, "zefro1: unknown argument '%s' (try --help)\n", line.unknown);
+    case CommandLine::Wrong:
+        std::fprintf(stderr, "zefro1: %s\n", line.problem.toLocal8Bit().constData());
         return 2;
-    case CommandLine::CsvAlone:
-        std::fprintf(stderr, "zefro1: --csv goes with --report (try --help)\n");
-        return 2;
-    case CommandLine::ReportCsv:
-        return zefro::report::WriteReportCsv(stdout, stderr);
     case CommandLine::Version:
         std::printf("ZEFRO #1 Version 3.20\n");
         return 0;
-    case CommandLine::Help: {
-        QCoreApplication core(argc, argv);
-        installLanguage();
-        std::fputs(QCoreApplication::translate("main", kUsage).toLocal8Bit().constData(), stdout);
-        return 0;
-    }
     case CommandLine::Run:
     case CommandLine::Report:
         break;
+    default: {
+        // The commands without a window: the settings speak their language.
+        QCoreApplication core(argc, argv);
+        const zefro::Settings settings = zefro::Settings::read();
+        installLanguage(settings);
+        if (line.action == CommandLine::Help) {
+            std::fputs(QCoreApplication::translate("main", kUsage).toLocal8Bit().constData(), stdout);
+            return 0;
+        }
+        tellSettingsProblems(settings);
+        const zefro::DataFolder data = settings.dataFolder();
+        namespace school = zefro::school;
+        const QStringList& o = line.operands;
+        switch (line.action) {
+        case CommandLine::Settings: return school::PrintSettings(settings, stdout);
+        case CommandLine::ReportCsv: return zefro::report::WriteReportCsv(stdout, stderr, data, line.folders);
+        case CommandLine::AddPupils: return school::AddPupils(data, o[0], stdout, stderr);
+        case CommandLine::Forget: return school::Forget(data, o[0], stdout, stderr);
+        case CommandLine::ExportPupil: return school::ExportPupil(data, o[0], o[1], stdout, stderr);
+        case CommandLine::ImportPupil: return school::ImportPupil(data, o[0], line.as, stdout, stderr);
+        default: return 2;
+        }
+    }
     }
     if (const QString problem = displayProblem(); !problem.isEmpty()) {
         std::fprintf(stderr, "zefro1: %s\n", qPrintable(problem));
@@ -228,22 +337,28 @@ int main(int argc, char* argv[])
     afterPaint.then([&trace] { trace.painted(); });
     QApplication::setApplicationName(QStringLiteral("zefro1"));
     QApplication::setApplicationVersion(QStringLiteral("3.20"));
-    installLanguage();
+    const zefro::Settings settings = zefro::Settings::read();
+    installLanguage(settings);
+    tellSettingsProblems(settings);
     trace.mark("language");
     // Only the drill window and the about box carry an icon of their own;
     // the desktop finds the program's icon through its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("zefro1"));
-    if (line.action == CommandLine::Report)
-        return zefro::report::RunReportWindow();
+    if (line.action == CommandLine::Report) {
+        const QString folder = line.folders.isEmpty() ? QString() : QDir(line.folders[0]).absolutePath();
+        return zefro::report::RunReportWindow(folder.isEmpty() ? settings.dataFolder()
+                                                               : zefro::DataFolder(folder, folder));
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     zefro::forms::installFontSubstitutions();
     zefro::forms::installStyle();
     zefro::forms::installFocusRing();
     zefro::forms::installAccessibility();
 
-    zefro::RealPlatform real;
+    zefro::RealPlatform real(settings.dataFolder());
     trace.mark("platform");
     zefro::Program program(real.platform());
+    program.setSoundAtStart(settings.soundAtStart());
     // F1 opens zef1.HLP in the data folder: put the shipped one there on a new
     // installation, never over a school's own. Only F1 needs it, and on a
     // new folder it is a write of some kilobytes: after the first paint, and

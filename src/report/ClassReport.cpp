@@ -151,22 +151,34 @@ QString csvField(const QString& field)
 
 QByteArray ClassReportCsv(const ClassReport& report, const QLocale& locale)
 {
-    QString out = QStringLiteral("name,level,status,sessions,best_percent,best_seconds,best_date,"
-                                 "last_percent,last_date,average_last_five,damaged_lines\r\n");
-    for (const PupilRow& row : report.pupils) {
-        for (int level = 0; level < 4; ++level) {
-            const LevelCell& c = row.levels[level];
-            QStringList f{csvField(row.name), QString::number(level + 1), StateWord(c.state)};
-            const bool read = c.state == HistoryState::Kept || c.state == HistoryState::Damaged;
-            f << (read ? QString::number(c.sessions) : QString());
-            f << (c.best ? QString::number(c.best->percent) : QString());
-            f << (c.best ? num::general(c.best->seconds) : QString());
-            f << (c.best ? csvField(IsoDate(c.best->date, locale)) : QString());
-            f << (c.last ? QString::number(c.last->percent) : QString());
-            f << (c.last ? csvField(IsoDate(c.last->date, locale)) : QString());
-            f << (c.lastFiveAverage ? QString::number(*c.lastFiveAverage, 'f', 1) : QString());
-            f << (read ? QString::number(c.damagedLines) : QString());
-            out += f.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    return ClassReportsCsv({{QString(), report}}, locale);
+}
+
+QByteArray ClassReportsCsv(const std::vector<std::pair<QString, ClassReport>>& classes, const QLocale& locale)
+{
+    // One class keeps the columns it always had.
+    const bool named = classes.size() > 1;
+    QString out = QStringLiteral("%1name,level,status,sessions,best_percent,best_seconds,best_date,"
+                                 "last_percent,last_date,average_last_five,damaged_lines\r\n")
+                      .arg(named ? QStringLiteral("class,") : QString());
+    for (const auto& [className, report] : classes) {
+        for (const PupilRow& row : report.pupils) {
+            for (int level = 0; level < 4; ++level) {
+                const LevelCell& c = row.levels[level];
+                QStringList f{csvField(row.name), QString::number(level + 1), StateWord(c.state)};
+                if (named)
+                    f.prepend(csvField(className));
+                const bool read = c.state == HistoryState::Kept || c.state == HistoryState::Damaged;
+                f << (read ? QString::number(c.sessions) : QString());
+                f << (c.best ? QString::number(c.best->percent) : QString());
+                f << (c.best ? num::general(c.best->seconds) : QString());
+                f << (c.best ? csvField(IsoDate(c.best->date, locale)) : QString());
+                f << (c.last ? QString::number(c.last->percent) : QString());
+                f << (c.last ? csvField(IsoDate(c.last->date, locale)) : QString());
+                f << (c.lastFiveAverage ? QString::number(*c.lastFiveAverage, 'f', 1) : QString());
+                f << (read ? QString::number(c.damagedLines) : QString());
+                out += f.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+            }
         }
     }
     return out.toUtf8();

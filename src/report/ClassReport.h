@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zefro {
@@ -77,6 +78,10 @@ QString IsoDate(const QString& stored, const QLocale& locale = QLocale::system()
 // The report as CSV (RFC 4180, UTF-8, CR LF): a header row, then one row per
 // pupil and level.
 QByteArray ClassReportCsv(const ClassReport& report, const QLocale& locale = QLocale::system());
+// Several classes (a name and its report each) in one CSV: with more than
+// one, a "class" column comes first; with one, the bytes of ClassReportCsv.
+QByteArray ClassReportsCsv(const std::vector<std::pair<QString, ClassReport>>& classes,
+                           const QLocale& locale = QLocale::system());
 
 // The word for a state, as the CSV's status column has it.
 QString StateWord(HistoryState state);

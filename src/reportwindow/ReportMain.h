@@ -1,15 +1,19 @@
 #pragma once
+#include "platform/DataFolder.h"
+
+#include <QStringList>
 #include <cstdio>
 
 namespace zefro::report {
 
-// zefro1 --report --csv: the class report of the data folder the program
-// would use, as CSV on OUT; 0, or 1 with one line on ERR when the folder
-// cannot be read. Needs no display.
-int WriteReportCsv(std::FILE* out, std::FILE* err);
+// zefro1 --report --csv [DIR...]: the class report of DATA, or of each
+// folder of DIRS (one class each, named after its folder), as CSV on OUT;
+// 0, or 1 with one line on ERR when a folder cannot be read, and then no
+// CSV at all. Needs no display.
+int WriteReportCsv(std::FILE* out, std::FILE* err, const DataFolder& data, const QStringList& dirs = {});
 
-// zefro1 --report: the report window, until it is closed. The caller has
-// made the QApplication.
-int RunReportWindow();
+// zefro1 --report: the report window over DATA, until it is closed. The
+// caller has made the QApplication.
+int RunReportWindow(const DataFolder& data);
 
 } // namespace zefro::report

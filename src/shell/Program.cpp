@@ -136,7 +136,7 @@ StartForm* Program::openStartForm()
         if (backdrop_)
             backdrop_->paintAfter(&form);
         form.centreOnScreen();
-        session_.soundOn = 1;
+        session_.soundOn = soundAtStart_;
         form.setWindowTitle(text_.titleText);
         if (session_.level == 0)
             session_.level = 1;

@@ -52,6 +52,9 @@ public:
 
     // Program start: the start form, and through it everything else.
     void start();
+    // The sound the start form turns to at each opening: on (1) unless the
+    // settings say off (0).
+    void setSoundAtStart(bool on) { soundAtStart_ = on ? 1 : 0; }
 
     // ---- windows (Program.cpp)
     StartForm* openStartForm();
@@ -141,6 +144,7 @@ private:
 
     Platform platform_;
     Session session_;
+    qint16 soundAtStart_ = 1;
     PendingResult result_;
     CurrentUser user_;
     TextSettings text_;

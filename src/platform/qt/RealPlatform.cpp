@@ -10,8 +10,10 @@
 
 namespace zefro {
 
-RealPlatform::RealPlatform()
-    : data_(DataFolder::fromEnvironment()),
+RealPlatform::RealPlatform() : RealPlatform(DataFolder::fromEnvironment()) {}
+
+RealPlatform::RealPlatform(DataFolder data)
+    : data_(std::move(data)),
       printer_(std::make_unique<LazyFormPrinter>()),
       help_(std::make_unique<QtHelpViewer>(QStringLiteral("ZEFRO #1")))
 {

@@ -20,7 +20,9 @@ DataFolder::LockWait PaintingLockWait();
 // The adapters the installed program runs with.
 class RealPlatform {
 public:
+    // The data and media folders of the environment, or DATA.
     RealPlatform();
+    explicit RealPlatform(DataFolder data);
     ~RealPlatform();
     Platform platform();
     // Loads the sound module now rather than at the first sound.
