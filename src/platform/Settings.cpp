@@ -1,9 +1,12 @@
 #include "platform/Settings.h"
 
 #include "platform/Language.h"
+#include "platform/TextFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QStringDecoder>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -196,6 +199,28 @@ struct FileValues {
     QList<std::pair<QString, QString>> entries; // key as written, value
 };
 
+// Qt reads past what it cannot make sense of; a settings file of ours is
+// UTF-8 lines of "[group]", "key=value", comments and blanks, and anything
+// else means the file is not what it is taken for.
+bool looksLikeIni(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError() || text.contains(QChar(0)))
+        return false;
+    bool ok = true;
+    textfile::forEachLine(text, [&](qsizetype begin, qsizetype end) {
+        const QString line = text.mid(begin, end - begin).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            return;
+        if (line.startsWith(QLatin1Char('[')))
+            ok &= line.endsWith(QLatin1Char(']'));
+        else
+            ok &= line.indexOf(QLatin1Char('=')) > 0;
+    });
+    return ok;
+}
+
 // The file's entries, or nothing when there is no file or it cannot be used.
 std::optional<FileValues> readFile(const QString& path, std::vector<Settings::Problem>& problems)
 {
@@ -213,8 +238,13 @@ std::optional<FileValues> readFile(const QString& path, std::vector<Settings::Pr
         problems.push_back({kUnreadable, {path}, why});
         return std::nullopt;
     }
+    QFile raw(path);
+    if (!raw.open(QIODevice::ReadOnly)) {
+        problems.push_back({kUnreadable, {path}, kNoAccess});
+        return std::nullopt;
+    }
     const QSettings file(path, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError) {
+    if (!looksLikeIni(raw.read(kLargestFile)) || file.status() != QSettings::NoError) {
         if (file.status() == QSettings::AccessError)
             problems.push_back({kUnreadable, {path}, kNoAccess});
         else

@@ -74,6 +74,22 @@ private slots:
         QCOMPARE(program->backdrop(), backdrop);
     }
 
+    // Sound=off in the settings: every opening of the start form turns the
+    // sound off instead of on; the sound question still turns it on.
+    void soundOffAtStartHoldsAtEveryOpening()
+    {
+        program->setSoundAtStart(false);
+        program->start();
+        QCOMPARE(program->session().soundOn, qint16(0));
+        fx->prompter.answers = {Answer::Yes};
+        trigger(program->startForm(), "sound");
+        QCOMPARE(program->session().soundOn, qint16(1));
+        program->closeStartForm();
+        QTest::qWait(0);
+        program->openStartForm();
+        QCOMPARE(program->session().soundOn, qint16(0));
+    }
+
     void theBackdropPaintsOnlyOnceTheStartFormHasPainted()
     {
         program->start();
