@@ -161,6 +161,246 @@
     </message>
 </context>
 <context>
+    <name>Pupils</name>
+    <message>
+        <source>%1 could not be read (%2)</source>
+        <extracomment>%1: a file named on the command line, %2: why.</extracomment>
+        <translation>%1 konnte nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>das ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>sie ist zu groß</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1: a line number, %2: why the line was skipped.</extracomment>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>an empty line, skipped</source>
+        <translation>eine leere Zeile, übersprungen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not added: %2</source>
+        <extracomment>%1: the name, %2: why it cannot be added.</extracomment>
+        <translation>„%1“ wird nicht hinzugefügt: %2</translation>
+    </message>
+    <message>
+        <source>added &quot;%1&quot;</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>„%1“ hinzugefügt</translation>
+    </message>
+    <message>
+        <source>the user list could not be saved (%1); nothing was added</source>
+        <extracomment>%1: why.</extracomment>
+        <translation>die Namensliste konnte nicht gespeichert werden (%1); niemand wurde hinzugefügt</translation>
+    </message>
+    <message>
+        <source>the user list could not be read (%1); nothing was changed</source>
+        <extracomment>%1: why.</extracomment>
+        <translation>die Namensliste konnte nicht gelesen werden (%1); nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>the file holds no names</source>
+        <translation>in der Datei steht kein Name</translation>
+    </message>
+    <message>
+        <source>the data folder could not be locked (%1); nothing was changed</source>
+        <extracomment>%1: why.</extracomment>
+        <translation>der Datenordner konnte nicht gesperrt werden (%1); nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>there is no pupil called &quot;%1&quot; in the data folder</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>im Datenordner gibt es kein Kind namens „%1“</translation>
+    </message>
+    <message>
+        <source>more than one pupil is called &quot;%1&quot;; the user list cannot tell them apart</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>mehr als ein Kind heißt „%1“; die Namensliste kann sie nicht unterscheiden</translation>
+    </message>
+    <message>
+        <source>the user list names the files of &quot;%1&quot; in a way that cannot be used safely</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>die Namensliste nennt die Dateien von „%1“ so, dass sie nicht sicher benutzt werden können</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed (%2); the pupil is not wholly forgotten: run the command again</source>
+        <extracomment>%1: a file of the data folder, %2: why.</extracomment>
+        <translation>%1 konnte nicht geändert werden (%2); das Kind ist noch nicht ganz entfernt: den Befehl noch einmal ausführen</translation>
+    </message>
+    <message>
+        <source>forgot &quot;%1&quot; and every file of the pupil&apos;s</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>„%1“ und alle Dateien des Kindes entfernt</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); nothing was written</source>
+        <extracomment>%1: a file of the data folder, %2: why.</extracomment>
+        <translation>%1 konnte nicht gelesen werden (%2); nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <extracomment>%1: the record&apos;s file, %2: why.</extracomment>
+        <translation>%1 konnte nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>wrote the record of &quot;%1&quot; to %2</source>
+        <extracomment>%1: the name, %2: the record&apos;s file.</extracomment>
+        <translation>die Daten von „%1“ in %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>there is already a pupil called &quot;%1&quot; in the data folder; give another name with --as NAME</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>im Datenordner gibt es schon ein Kind namens „%1“; mit --as NAME einen anderen Namen geben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a pupil: %2</source>
+        <extracomment>%1: the name, %2: why.</extracomment>
+        <translation>„%1“ kann nicht der Name eines Kindes sein: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2); nothing was imported</source>
+        <extracomment>%1: a file of the data folder, %2: why.</extracomment>
+        <translation>%1 konnte nicht geschrieben werden (%2); nichts wurde übernommen</translation>
+    </message>
+    <message>
+        <source>imported &quot;%1&quot;</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>„%1“ übernommen</translation>
+    </message>
+    <message>
+        <source>the file is not a pupil&apos;s record of this program</source>
+        <translation>die Datei enthält keine Kinderdaten dieses Programms</translation>
+    </message>
+    <message>
+        <source>a part of it is too large to be the program&apos;s</source>
+        <translation>ein Teil davon ist zu groß, um vom Programm zu sein</translation>
+    </message>
+    <message>
+        <source>it ends before its last part</source>
+        <translation>sie endet vor ihrem letzten Teil</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 could not be read (%2); its settings are not used.</source>
+        <extracomment>%1: a settings file, %2: why.</extracomment>
+        <translation>%1 konnte nicht gelesen werden (%2); ihre Einstellungen werden nicht benutzt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file the program can read; its settings are not used.</source>
+        <extracomment>%1: a settings file.</extracomment>
+        <translation>%1 ist keine Einstellungsdatei, die das Programm lesen kann; ihre Einstellungen werden nicht benutzt.</translation>
+    </message>
+    <message>
+        <source>%1: there is no setting called &quot;%2&quot;; it is ignored.</source>
+        <extracomment>%1: a settings file, %2: the name of a setting as written there.</extracomment>
+        <translation>%1: eine Einstellung „%2“ gibt es nicht; sie wird nicht beachtet.</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be &quot;%3&quot; (it takes %4); this value is ignored.</source>
+        <extracomment>%1: a settings file or an environment variable, %2: the setting, %3: its value, %4: what it takes.</extracomment>
+        <translation>%1: %2 kann nicht „%3“ sein (möglich ist %4); dieser Wert wird nicht beachtet.</translation>
+    </message>
+    <message>
+        <source>%1: Locked is read from the system&apos;s settings file only; it is ignored here.</source>
+        <extracomment>%1: the user&apos;s settings file.</extracomment>
+        <translation>%1: Locked wird nur aus der Einstellungsdatei des Systems gelesen; hier wird es nicht beachtet.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is locked by %3; this value is ignored.</source>
+        <extracomment>%1: a settings file or an environment variable, %2: the setting, %3: the system&apos;s settings file.</extracomment>
+        <translation>%1: %2 ist durch %3 gesperrt; dieser Wert wird nicht beachtet.</translation>
+    </message>
+    <message>
+        <source>%1: ScanPickKey and ScanStepKey cannot be the same key; both keep their defaults.</source>
+        <extracomment>%1: a settings file.</extracomment>
+        <translation>%1: ScanPickKey und ScanStepKey können nicht dieselbe Taste sein; beide behalten ihre Grundwerte.</translation>
+    </message>
+    <message>
+        <source>it is too large to be a settings file</source>
+        <translation>sie ist zu groß für eine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>das ist keine Datei</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>a folder&apos;s full path</source>
+        <translation>den vollen Pfad eines Ordners</translation>
+    </message>
+    <message>
+        <source>en, de, es, fr, it or pt_BR</source>
+        <translation>en, de, es, fr, it oder pt_BR</translation>
+    </message>
+    <message>
+        <source>on or off</source>
+        <translation>on oder off</translation>
+    </message>
+    <message>
+        <source>off, one or two</source>
+        <translation>off, one oder two</translation>
+    </message>
+    <message>
+        <source>a number of seconds from 0.5 to 5</source>
+        <translation>eine Zahl von Sekunden von 0.5 bis 5</translation>
+    </message>
+    <message>
+        <source>a key such as Space, Return, A or F5</source>
+        <translation>eine Taste wie Space, Return, A oder F5</translation>
+    </message>
+    <message>
+        <source>1, 1.25, 1.5 or 2</source>
+        <translation>1, 1.25, 1.5 oder 2</translation>
+    </message>
+    <message>
+        <source>1, 1.5, 2 or 3</source>
+        <translation>1, 1.5, 2 oder 3</translation>
+    </message>
+    <message>
+        <source>names of settings, separated by commas</source>
+        <translation>Namen von Einstellungen, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <extracomment>How --settings names where a value came from.</extracomment>
+        <translation>Grundwert</translation>
+    </message>
+    <message>
+        <source>system file %1</source>
+        <extracomment>%1: the file.</extracomment>
+        <translation>Datei des Systems %1</translation>
+    </message>
+    <message>
+        <source>user file %1</source>
+        <extracomment>%1: the file.</extracomment>
+        <translation>eigene Datei %1</translation>
+    </message>
+    <message>
+        <source>environment %1</source>
+        <extracomment>%1: the variable.</extracomment>
+        <translation>Umgebung %1</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>gesperrt</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>Do you want to turn the sound on?</source>
@@ -316,30 +556,56 @@
 <context>
     <name>main</name>
     <message>
-        <source>Usage: zefro1 [--help | --version | --report [--csv]]
+        <source>Usage: zefro1 [--help | --version | --settings | --report [--csv] [DIR...]
+              | --add-pupils FILE | --forget NAME | --export-pupil NAME FILE
+              | --import-pupil FILE [--as NAME]]
 ZEFRO #1, a drill in sums for children. Without arguments it starts the drill.
 
-  --report        the class report: every pupil of the data folder, level by level,
-                  in a window of its own (sort, filter, print, export as CSV)
-  --report --csv  the same report as CSV on standard output, without a window
+  --report        the class report: every pupil of the data folder, level by
+                  level, in a window of its own (sort, filter, print, export)
+  --report --csv  the same report as CSV on standard output, without a window;
+                  with several folders DIR (one per class), a class column first
+  --settings      every setting, its value and where it came from
+  --add-pupils FILE  adds every name of FILE (one a line, or a name column)
+  --forget NAME   removes the pupil NAME and every file and top-three row of
+                  the pupil&apos;s from the data folder
+  --export-pupil NAME FILE  writes the record of the pupil NAME to FILE
+  --import-pupil FILE [--as NAME]  adds the pupil of FILE to the data folder
 
-Its files (the pupils, their histories, the top three of each level, the help file)
-live in the data folder: $ZEFRO_DATA_DIR when set, else ~/.local/share/zef1/.
-Point several pupils or machines at one shared folder with ZEFRO_DATA_DIR.
-The media file m1.mdi is looked for in $ZEFRO_MEDIA_DIR, else the data folder.
+Its files (the pupils, their histories, the top three of each level, the help
+file) live in the data folder: $ZEFRO_DATA_DIR when set, else DataFolder of
+the settings, else ~/.local/share/zef1/. The media file m1.mdi is looked for
+in $ZEFRO_MEDIA_DIR, else MediaFolder, else the data folder. Settings are read
+from /etc/xdg/zefro1/zefro1.conf ($XDG_CONFIG_DIRS), then
+~/.config/zefro1/zefro1.conf ($XDG_CONFIG_HOME); the system&apos;s file may lock
+keys. Point several pupils or machines at one shared folder with DataFolder
+or ZEFRO_DATA_DIR.
 </source>
-        <extracomment>The text of --help; the options and names stay as they are.</extracomment>
-        <translation>Aufruf: zefro1 [--help | --version | --report [--csv]]
+        <extracomment>The text of --help; the options and names stay as they are. At most 80 columns.</extracomment>
+        <translation>Aufruf: zefro1 [--help | --version | --settings | --report [--csv] [DIR...]
+               | --add-pupils FILE | --forget NAME | --export-pupil NAME FILE
+               | --import-pupil FILE [--as NAME]]
 ZEFRO #1, ein Rechentrainer für Kinder. Ohne Argumente startet er die Übungen.
 
-  --report        die Klassenübersicht: alle Kinder des Datenordners, Stufe für Stufe,
-                  in einem eigenen Fenster (sortieren, filtern, drucken, als CSV speichern)
-  --report --csv  dieselbe Übersicht als CSV auf der Standardausgabe, ohne Fenster
+  --report        die Klassenübersicht: alle Kinder des Datenordners, Stufe für
+                  Stufe, in einem eigenen Fenster (sortieren, filtern, drucken)
+  --report --csv  dieselbe Übersicht als CSV auf der Standardausgabe, ohne
+                  Fenster; mit mehreren Ordnern DIR (je Klasse) vorn die Klasse
+  --settings      jede Einstellung, ihr Wert und woher er kommt
+  --add-pupils FILE  fügt jeden Namen aus FILE hinzu (je Zeile oder Spalte name)
+  --forget NAME   entfernt das Kind NAME mit allen seinen Dateien und Zeilen der
+                  besten drei aus dem Datenordner
+  --export-pupil NAME FILE  schreibt die Daten des Kindes NAME in FILE
+  --import-pupil FILE [--as NAME]  fügt das Kind aus FILE dem Datenordner hinzu
 
-Seine Dateien (die Kinder, ihre Verläufe, die besten drei jeder Stufe, die Hilfedatei)
-liegen im Datenordner: $ZEFRO_DATA_DIR, wenn gesetzt, sonst ~/.local/share/zef1/.
-Mit ZEFRO_DATA_DIR teilen sich mehrere Kinder oder Rechner einen Ordner.
-Die Mediendatei m1.mdi wird in $ZEFRO_MEDIA_DIR gesucht, sonst im Datenordner.
+Seine Dateien (die Kinder, ihre Verläufe, die besten drei jeder Stufe, die
+Hilfedatei) liegen im Datenordner: $ZEFRO_DATA_DIR, wenn gesetzt, sonst
+DataFolder der Einstellungen, sonst ~/.local/share/zef1/. Die Mediendatei m1.mdi
+wird in $ZEFRO_MEDIA_DIR gesucht, sonst in MediaFolder, sonst im Datenordner.
+Einstellungen: /etc/xdg/zefro1/zefro1.conf ($XDG_CONFIG_DIRS), dann
+~/.config/zefro1/zefro1.conf ($XDG_CONFIG_HOME); die Datei des Systems kann
+Schlüssel sperren. Mit DataFolder oder ZEFRO_DATA_DIR teilen sich mehrere
+Kinder oder Rechner einen Ordner.
 </translation>
     </message>
 </context>

@@ -161,6 +161,246 @@
     </message>
 </context>
 <context>
+    <name>Pupils</name>
+    <message>
+        <source>%1 could not be read (%2)</source>
+        <extracomment>%1: a file named on the command line, %2: why.</extracomment>
+        <translation>%1 no se pudo leer (%2)</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ese archivo no existe</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>es demasiado grande</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1: a line number, %2: why the line was skipped.</extracomment>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>an empty line, skipped</source>
+        <translation>una línea vacía, saltada</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not added: %2</source>
+        <extracomment>%1: the name, %2: why it cannot be added.</extracomment>
+        <translation>«%1» no se añade: %2</translation>
+    </message>
+    <message>
+        <source>added &quot;%1&quot;</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>«%1» añadido</translation>
+    </message>
+    <message>
+        <source>the user list could not be saved (%1); nothing was added</source>
+        <extracomment>%1: why.</extracomment>
+        <translation>la lista de alumnos no se pudo guardar (%1); no se añadió a nadie</translation>
+    </message>
+    <message>
+        <source>the user list could not be read (%1); nothing was changed</source>
+        <extracomment>%1: why.</extracomment>
+        <translation>la lista de alumnos no se pudo leer (%1); no se cambió nada</translation>
+    </message>
+    <message>
+        <source>the file holds no names</source>
+        <translation>el archivo no tiene ningún nombre</translation>
+    </message>
+    <message>
+        <source>the data folder could not be locked (%1); nothing was changed</source>
+        <extracomment>%1: why.</extracomment>
+        <translation>la carpeta de datos no se pudo bloquear (%1); no se cambió nada</translation>
+    </message>
+    <message>
+        <source>there is no pupil called &quot;%1&quot; in the data folder</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>no hay ningún alumno llamado «%1» en la carpeta de datos</translation>
+    </message>
+    <message>
+        <source>more than one pupil is called &quot;%1&quot;; the user list cannot tell them apart</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>más de un alumno se llama «%1»; la lista no puede distinguirlos</translation>
+    </message>
+    <message>
+        <source>the user list names the files of &quot;%1&quot; in a way that cannot be used safely</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>la lista nombra los archivos de «%1» de una forma que no es segura</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed (%2); the pupil is not wholly forgotten: run the command again</source>
+        <extracomment>%1: a file of the data folder, %2: why.</extracomment>
+        <translation>%1 no se pudo cambiar (%2); el alumno no se ha quitado del todo: vuelva a ejecutar la orden</translation>
+    </message>
+    <message>
+        <source>forgot &quot;%1&quot; and every file of the pupil&apos;s</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>«%1» y todos los archivos del alumno quitados</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); nothing was written</source>
+        <extracomment>%1: a file of the data folder, %2: why.</extracomment>
+        <translation>%1 no se pudo leer (%2); no se escribió nada</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <extracomment>%1: the record&apos;s file, %2: why.</extracomment>
+        <translation>%1 no se pudo escribir (%2)</translation>
+    </message>
+    <message>
+        <source>wrote the record of &quot;%1&quot; to %2</source>
+        <extracomment>%1: the name, %2: the record&apos;s file.</extracomment>
+        <translation>los datos de «%1» escritos en %2</translation>
+    </message>
+    <message>
+        <source>there is already a pupil called &quot;%1&quot; in the data folder; give another name with --as NAME</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>ya hay un alumno llamado «%1» en la carpeta de datos; dé otro nombre con --as NAME</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a pupil: %2</source>
+        <extracomment>%1: the name, %2: why.</extracomment>
+        <translation>«%1» no puede ser el nombre de un alumno: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2); nothing was imported</source>
+        <extracomment>%1: a file of the data folder, %2: why.</extracomment>
+        <translation>%1 no se pudo escribir (%2); no se importó nada</translation>
+    </message>
+    <message>
+        <source>imported &quot;%1&quot;</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>«%1» importado</translation>
+    </message>
+    <message>
+        <source>the file is not a pupil&apos;s record of this program</source>
+        <translation>el archivo no son datos de un alumno de este programa</translation>
+    </message>
+    <message>
+        <source>a part of it is too large to be the program&apos;s</source>
+        <translation>una parte es demasiado grande para ser del programa</translation>
+    </message>
+    <message>
+        <source>it ends before its last part</source>
+        <translation>termina antes de su última parte</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 could not be read (%2); its settings are not used.</source>
+        <extracomment>%1: a settings file, %2: why.</extracomment>
+        <translation>%1 no se pudo leer (%2); sus ajustes no se usan.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file the program can read; its settings are not used.</source>
+        <extracomment>%1: a settings file.</extracomment>
+        <translation>%1 no es un archivo de ajustes que el programa pueda leer; sus ajustes no se usan.</translation>
+    </message>
+    <message>
+        <source>%1: there is no setting called &quot;%2&quot;; it is ignored.</source>
+        <extracomment>%1: a settings file, %2: the name of a setting as written there.</extracomment>
+        <translation>%1: no existe ningún ajuste «%2»; se pasa por alto.</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be &quot;%3&quot; (it takes %4); this value is ignored.</source>
+        <extracomment>%1: a settings file or an environment variable, %2: the setting, %3: its value, %4: what it takes.</extracomment>
+        <translation>%1: %2 no puede ser «%3» (admite %4); este valor se pasa por alto.</translation>
+    </message>
+    <message>
+        <source>%1: Locked is read from the system&apos;s settings file only; it is ignored here.</source>
+        <extracomment>%1: the user&apos;s settings file.</extracomment>
+        <translation>%1: Locked solo se lee del archivo de ajustes del sistema; aquí se pasa por alto.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is locked by %3; this value is ignored.</source>
+        <extracomment>%1: a settings file or an environment variable, %2: the setting, %3: the system&apos;s settings file.</extracomment>
+        <translation>%1: %2 está bloqueado por %3; este valor se pasa por alto.</translation>
+    </message>
+    <message>
+        <source>%1: ScanPickKey and ScanStepKey cannot be the same key; both keep their defaults.</source>
+        <extracomment>%1: a settings file.</extracomment>
+        <translation>%1: ScanPickKey y ScanStepKey no pueden ser la misma tecla; las dos conservan su valor de siempre.</translation>
+    </message>
+    <message>
+        <source>it is too large to be a settings file</source>
+        <translation>es demasiado grande para un archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>a folder&apos;s full path</source>
+        <translation>la ruta completa de una carpeta</translation>
+    </message>
+    <message>
+        <source>en, de, es, fr, it or pt_BR</source>
+        <translation>en, de, es, fr, it o pt_BR</translation>
+    </message>
+    <message>
+        <source>on or off</source>
+        <translation>on u off</translation>
+    </message>
+    <message>
+        <source>off, one or two</source>
+        <translation>off, one o two</translation>
+    </message>
+    <message>
+        <source>a number of seconds from 0.5 to 5</source>
+        <translation>un número de segundos de 0.5 a 5</translation>
+    </message>
+    <message>
+        <source>a key such as Space, Return, A or F5</source>
+        <translation>una tecla como Space, Return, A o F5</translation>
+    </message>
+    <message>
+        <source>1, 1.25, 1.5 or 2</source>
+        <translation>1, 1.25, 1.5 o 2</translation>
+    </message>
+    <message>
+        <source>1, 1.5, 2 or 3</source>
+        <translation>1, 1.5, 2 o 3</translation>
+    </message>
+    <message>
+        <source>names of settings, separated by commas</source>
+        <translation>nombres de ajustes, separados por comas</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <extracomment>How --settings names where a value came from.</extracomment>
+        <translation>por defecto</translation>
+    </message>
+    <message>
+        <source>system file %1</source>
+        <extracomment>%1: the file.</extracomment>
+        <translation>archivo del sistema %1</translation>
+    </message>
+    <message>
+        <source>user file %1</source>
+        <extracomment>%1: the file.</extracomment>
+        <translation>archivo del usuario %1</translation>
+    </message>
+    <message>
+        <source>environment %1</source>
+        <extracomment>%1: the variable.</extracomment>
+        <translation>entorno %1</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>bloqueado</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>Do you want to turn the sound on?</source>
@@ -316,30 +556,56 @@
 <context>
     <name>main</name>
     <message>
-        <source>Usage: zefro1 [--help | --version | --report [--csv]]
+        <source>Usage: zefro1 [--help | --version | --settings | --report [--csv] [DIR...]
+              | --add-pupils FILE | --forget NAME | --export-pupil NAME FILE
+              | --import-pupil FILE [--as NAME]]
 ZEFRO #1, a drill in sums for children. Without arguments it starts the drill.
 
-  --report        the class report: every pupil of the data folder, level by level,
-                  in a window of its own (sort, filter, print, export as CSV)
-  --report --csv  the same report as CSV on standard output, without a window
+  --report        the class report: every pupil of the data folder, level by
+                  level, in a window of its own (sort, filter, print, export)
+  --report --csv  the same report as CSV on standard output, without a window;
+                  with several folders DIR (one per class), a class column first
+  --settings      every setting, its value and where it came from
+  --add-pupils FILE  adds every name of FILE (one a line, or a name column)
+  --forget NAME   removes the pupil NAME and every file and top-three row of
+                  the pupil&apos;s from the data folder
+  --export-pupil NAME FILE  writes the record of the pupil NAME to FILE
+  --import-pupil FILE [--as NAME]  adds the pupil of FILE to the data folder
 
-Its files (the pupils, their histories, the top three of each level, the help file)
-live in the data folder: $ZEFRO_DATA_DIR when set, else ~/.local/share/zef1/.
-Point several pupils or machines at one shared folder with ZEFRO_DATA_DIR.
-The media file m1.mdi is looked for in $ZEFRO_MEDIA_DIR, else the data folder.
+Its files (the pupils, their histories, the top three of each level, the help
+file) live in the data folder: $ZEFRO_DATA_DIR when set, else DataFolder of
+the settings, else ~/.local/share/zef1/. The media file m1.mdi is looked for
+in $ZEFRO_MEDIA_DIR, else MediaFolder, else the data folder. Settings are read
+from /etc/xdg/zefro1/zefro1.conf ($XDG_CONFIG_DIRS), then
+~/.config/zefro1/zefro1.conf ($XDG_CONFIG_HOME); the system&apos;s file may lock
+keys. Point several pupils or machines at one shared folder with DataFolder
+or ZEFRO_DATA_DIR.
 </source>
-        <extracomment>The text of --help; the options and names stay as they are.</extracomment>
-        <translation>Uso: zefro1 [--help | --version | --report [--csv]]
+        <extracomment>The text of --help; the options and names stay as they are. At most 80 columns.</extracomment>
+        <translation>Uso: zefro1 [--help | --version | --settings | --report [--csv] [DIR...]
+           | --add-pupils FILE | --forget NAME | --export-pupil NAME FILE
+           | --import-pupil FILE [--as NAME]]
 ZEFRO #1, práctica de sumas para niños. Sin argumentos empieza la práctica.
 
-  --report        el informe de la clase: cada alumno de la carpeta de datos, nivel por nivel,
-                  en una ventana propia (ordenar, filtrar, imprimir, exportar como CSV)
-  --report --csv  el mismo informe como CSV en la salida estándar, sin ventana
+  --report        el informe de la clase: cada alumno de la carpeta de datos,
+                  nivel por nivel, en una ventana propia (ordenar, imprimir)
+  --report --csv  el mismo informe como CSV en la salida estándar, sin ventana;
+                  con varias carpetas DIR (una por clase), primero la clase
+  --settings      cada ajuste, su valor y de dónde viene
+  --add-pupils FILE  añade cada nombre de FILE (uno por línea, o columna name)
+  --forget NAME   quita al alumno NAME con todos sus archivos y sus filas de los
+                  tres mejores de la carpeta de datos
+  --export-pupil NAME FILE  escribe los datos del alumno NAME en FILE
+  --import-pupil FILE [--as NAME]  añade el alumno de FILE a la carpeta de datos
 
-Sus archivos (los alumnos, sus historiales, los tres mejores de cada nivel, la ayuda)
-están en la carpeta de datos: $ZEFRO_DATA_DIR si está definida, si no ~/.local/share/zef1/.
-Con ZEFRO_DATA_DIR varios alumnos u ordenadores comparten una misma carpeta.
-El archivo multimedia m1.mdi se busca en $ZEFRO_MEDIA_DIR, si no en la carpeta de datos.
+Sus archivos (los alumnos, sus historiales, los tres mejores de cada nivel, la
+ayuda) están en la carpeta de datos: $ZEFRO_DATA_DIR si está definida, si no
+DataFolder de los ajustes, si no ~/.local/share/zef1/. El archivo multimedia
+m1.mdi se busca en $ZEFRO_MEDIA_DIR, si no en MediaFolder, si no en la carpeta
+de datos. Ajustes: /etc/xdg/zefro1/zefro1.conf ($XDG_CONFIG_DIRS), luego
+~/.config/zefro1/zefro1.conf ($XDG_CONFIG_HOME); el archivo del sistema puede
+bloquear claves. Con DataFolder o ZEFRO_DATA_DIR varios alumnos u ordenadores
+comparten una misma carpeta.
 </translation>
     </message>
 </context>

@@ -161,6 +161,246 @@
     </message>
 </context>
 <context>
+    <name>Pupils</name>
+    <message>
+        <source>%1 could not be read (%2)</source>
+        <extracomment>%1: a file named on the command line, %2: why.</extracomment>
+        <translation>%1 n&apos;a pas pu être lu (%2)</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>il est trop gros</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1: a line number, %2: why the line was skipped.</extracomment>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>an empty line, skipped</source>
+        <translation>une ligne vide, sautée</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not added: %2</source>
+        <extracomment>%1: the name, %2: why it cannot be added.</extracomment>
+        <translation>« %1 » n&apos;est pas ajouté : %2</translation>
+    </message>
+    <message>
+        <source>added &quot;%1&quot;</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>« %1 » ajouté</translation>
+    </message>
+    <message>
+        <source>the user list could not be saved (%1); nothing was added</source>
+        <extracomment>%1: why.</extracomment>
+        <translation>la liste des élèves n&apos;a pas pu être enregistrée (%1) ; personne n&apos;a été ajouté</translation>
+    </message>
+    <message>
+        <source>the user list could not be read (%1); nothing was changed</source>
+        <extracomment>%1: why.</extracomment>
+        <translation>la liste des élèves n&apos;a pas pu être lue (%1) ; rien n&apos;a changé</translation>
+    </message>
+    <message>
+        <source>the file holds no names</source>
+        <translation>le fichier ne contient aucun nom</translation>
+    </message>
+    <message>
+        <source>the data folder could not be locked (%1); nothing was changed</source>
+        <extracomment>%1: why.</extracomment>
+        <translation>le dossier des données n&apos;a pas pu être verrouillé (%1) ; rien n&apos;a changé</translation>
+    </message>
+    <message>
+        <source>there is no pupil called &quot;%1&quot; in the data folder</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>il n&apos;y a pas d&apos;élève nommé « %1 » dans le dossier des données</translation>
+    </message>
+    <message>
+        <source>more than one pupil is called &quot;%1&quot;; the user list cannot tell them apart</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>plusieurs élèves s&apos;appellent « %1 » ; la liste ne peut pas les distinguer</translation>
+    </message>
+    <message>
+        <source>the user list names the files of &quot;%1&quot; in a way that cannot be used safely</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>la liste nomme les fichiers de « %1 » d&apos;une façon qui n&apos;est pas sûre</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed (%2); the pupil is not wholly forgotten: run the command again</source>
+        <extracomment>%1: a file of the data folder, %2: why.</extracomment>
+        <translation>%1 n&apos;a pas pu être modifié (%2) ; l&apos;élève n&apos;est pas encore tout à fait retiré : relancez la commande</translation>
+    </message>
+    <message>
+        <source>forgot &quot;%1&quot; and every file of the pupil&apos;s</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>« %1 » et tous les fichiers de l&apos;élève retirés</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); nothing was written</source>
+        <extracomment>%1: a file of the data folder, %2: why.</extracomment>
+        <translation>%1 n&apos;a pas pu être lu (%2) ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <extracomment>%1: the record&apos;s file, %2: why.</extracomment>
+        <translation>%1 n&apos;a pas pu être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>wrote the record of &quot;%1&quot; to %2</source>
+        <extracomment>%1: the name, %2: the record&apos;s file.</extracomment>
+        <translation>le dossier de « %1 » écrit dans %2</translation>
+    </message>
+    <message>
+        <source>there is already a pupil called &quot;%1&quot; in the data folder; give another name with --as NAME</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>il y a déjà un élève nommé « %1 » dans le dossier des données ; donnez un autre nom avec --as NAME</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a pupil: %2</source>
+        <extracomment>%1: the name, %2: why.</extracomment>
+        <translation>« %1 » ne peut pas être le nom d&apos;un élève : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2); nothing was imported</source>
+        <extracomment>%1: a file of the data folder, %2: why.</extracomment>
+        <translation>%1 n&apos;a pas pu être écrit (%2) ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>imported &quot;%1&quot;</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>« %1 » importé</translation>
+    </message>
+    <message>
+        <source>the file is not a pupil&apos;s record of this program</source>
+        <translation>le fichier n&apos;est pas un dossier d&apos;élève de ce programme</translation>
+    </message>
+    <message>
+        <source>a part of it is too large to be the program&apos;s</source>
+        <translation>une partie est trop grosse pour venir du programme</translation>
+    </message>
+    <message>
+        <source>it ends before its last part</source>
+        <translation>il s&apos;arrête avant sa dernière partie</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 could not be read (%2); its settings are not used.</source>
+        <extracomment>%1: a settings file, %2: why.</extracomment>
+        <translation>%1 n&apos;a pas pu être lu (%2) ; ses réglages ne sont pas utilisés.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file the program can read; its settings are not used.</source>
+        <extracomment>%1: a settings file.</extracomment>
+        <translation>%1 n&apos;est pas un fichier de réglages que le programme sait lire ; ses réglages ne sont pas utilisés.</translation>
+    </message>
+    <message>
+        <source>%1: there is no setting called &quot;%2&quot;; it is ignored.</source>
+        <extracomment>%1: a settings file, %2: the name of a setting as written there.</extracomment>
+        <translation>%1 : il n&apos;y a pas de réglage « %2 » ; il est ignoré.</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be &quot;%3&quot; (it takes %4); this value is ignored.</source>
+        <extracomment>%1: a settings file or an environment variable, %2: the setting, %3: its value, %4: what it takes.</extracomment>
+        <translation>%1 : %2 ne peut pas valoir « %3 » (il prend %4) ; cette valeur est ignorée.</translation>
+    </message>
+    <message>
+        <source>%1: Locked is read from the system&apos;s settings file only; it is ignored here.</source>
+        <extracomment>%1: the user&apos;s settings file.</extracomment>
+        <translation>%1 : Locked n&apos;est lu que dans le fichier de réglages du système ; il est ignoré ici.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is locked by %3; this value is ignored.</source>
+        <extracomment>%1: a settings file or an environment variable, %2: the setting, %3: the system&apos;s settings file.</extracomment>
+        <translation>%1 : %2 est verrouillé par %3 ; cette valeur est ignorée.</translation>
+    </message>
+    <message>
+        <source>%1: ScanPickKey and ScanStepKey cannot be the same key; both keep their defaults.</source>
+        <extracomment>%1: a settings file.</extracomment>
+        <translation>%1 : ScanPickKey et ScanStepKey ne peuvent pas être la même touche ; les deux gardent leur valeur par défaut.</translation>
+    </message>
+    <message>
+        <source>it is too large to be a settings file</source>
+        <translation>il est trop gros pour un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>a folder&apos;s full path</source>
+        <translation>le chemin complet d&apos;un dossier</translation>
+    </message>
+    <message>
+        <source>en, de, es, fr, it or pt_BR</source>
+        <translation>en, de, es, fr, it ou pt_BR</translation>
+    </message>
+    <message>
+        <source>on or off</source>
+        <translation>on ou off</translation>
+    </message>
+    <message>
+        <source>off, one or two</source>
+        <translation>off, one ou two</translation>
+    </message>
+    <message>
+        <source>a number of seconds from 0.5 to 5</source>
+        <translation>un nombre de secondes de 0.5 à 5</translation>
+    </message>
+    <message>
+        <source>a key such as Space, Return, A or F5</source>
+        <translation>une touche comme Space, Return, A ou F5</translation>
+    </message>
+    <message>
+        <source>1, 1.25, 1.5 or 2</source>
+        <translation>1, 1.25, 1.5 ou 2</translation>
+    </message>
+    <message>
+        <source>1, 1.5, 2 or 3</source>
+        <translation>1, 1.5, 2 ou 3</translation>
+    </message>
+    <message>
+        <source>names of settings, separated by commas</source>
+        <translation>des noms de réglages, séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <extracomment>How --settings names where a value came from.</extracomment>
+        <translation>par défaut</translation>
+    </message>
+    <message>
+        <source>system file %1</source>
+        <extracomment>%1: the file.</extracomment>
+        <translation>fichier du système %1</translation>
+    </message>
+    <message>
+        <source>user file %1</source>
+        <extracomment>%1: the file.</extracomment>
+        <translation>fichier de l&apos;utilisateur %1</translation>
+    </message>
+    <message>
+        <source>environment %1</source>
+        <extracomment>%1: the variable.</extracomment>
+        <translation>environnement %1</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>verrouillé</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>Do you want to turn the sound on?</source>
@@ -316,30 +556,56 @@
 <context>
     <name>main</name>
     <message>
-        <source>Usage: zefro1 [--help | --version | --report [--csv]]
+        <source>Usage: zefro1 [--help | --version | --settings | --report [--csv] [DIR...]
+              | --add-pupils FILE | --forget NAME | --export-pupil NAME FILE
+              | --import-pupil FILE [--as NAME]]
 ZEFRO #1, a drill in sums for children. Without arguments it starts the drill.
 
-  --report        the class report: every pupil of the data folder, level by level,
-                  in a window of its own (sort, filter, print, export as CSV)
-  --report --csv  the same report as CSV on standard output, without a window
+  --report        the class report: every pupil of the data folder, level by
+                  level, in a window of its own (sort, filter, print, export)
+  --report --csv  the same report as CSV on standard output, without a window;
+                  with several folders DIR (one per class), a class column first
+  --settings      every setting, its value and where it came from
+  --add-pupils FILE  adds every name of FILE (one a line, or a name column)
+  --forget NAME   removes the pupil NAME and every file and top-three row of
+                  the pupil&apos;s from the data folder
+  --export-pupil NAME FILE  writes the record of the pupil NAME to FILE
+  --import-pupil FILE [--as NAME]  adds the pupil of FILE to the data folder
 
-Its files (the pupils, their histories, the top three of each level, the help file)
-live in the data folder: $ZEFRO_DATA_DIR when set, else ~/.local/share/zef1/.
-Point several pupils or machines at one shared folder with ZEFRO_DATA_DIR.
-The media file m1.mdi is looked for in $ZEFRO_MEDIA_DIR, else the data folder.
+Its files (the pupils, their histories, the top three of each level, the help
+file) live in the data folder: $ZEFRO_DATA_DIR when set, else DataFolder of
+the settings, else ~/.local/share/zef1/. The media file m1.mdi is looked for
+in $ZEFRO_MEDIA_DIR, else MediaFolder, else the data folder. Settings are read
+from /etc/xdg/zefro1/zefro1.conf ($XDG_CONFIG_DIRS), then
+~/.config/zefro1/zefro1.conf ($XDG_CONFIG_HOME); the system&apos;s file may lock
+keys. Point several pupils or machines at one shared folder with DataFolder
+or ZEFRO_DATA_DIR.
 </source>
-        <extracomment>The text of --help; the options and names stay as they are.</extracomment>
-        <translation>Usage : zefro1 [--help | --version | --report [--csv]]
-ZEFRO #1, des exercices d&apos;addition pour les enfants. Sans argument, il lance les exercices.
+        <extracomment>The text of --help; the options and names stay as they are. At most 80 columns.</extracomment>
+        <translation>Usage : zefro1 [--help | --version | --settings | --report [--csv] [DIR...]
+               | --add-pupils FILE | --forget NAME | --export-pupil NAME FILE
+               | --import-pupil FILE [--as NAME]]
+ZEFRO #1, des exercices d&apos;addition pour les enfants. Sans argument, il démarre.
 
-  --report        le bilan de la classe : chaque élève du dossier des données, niveau par niveau,
-                  dans sa propre fenêtre (trier, filtrer, imprimer, exporter en CSV)
-  --report --csv  le même bilan en CSV sur la sortie standard, sans fenêtre
+  --report        le bilan de la classe : chaque élève du dossier des données,
+                  niveau par niveau, dans sa fenêtre (trier, filtrer, imprimer)
+  --report --csv  le même bilan en CSV sur la sortie standard, sans fenêtre ;
+                  avec plusieurs dossiers DIR (un par classe), la classe d&apos;abord
+  --settings      chaque réglage, sa valeur et d&apos;où elle vient
+  --add-pupils FILE  ajoute chaque nom de FILE (un par ligne, ou colonne name)
+  --forget NAME   retire l&apos;élève NAME, tous ses fichiers et ses lignes des trois
+                  meilleurs du dossier des données
+  --export-pupil NAME FILE  écrit le dossier de l&apos;élève NAME dans FILE
+  --import-pupil FILE [--as NAME]  ajoute l&apos;élève de FILE au dossier des données
 
-Ses fichiers (les élèves, leurs historiques, les trois meilleurs de chaque niveau, l&apos;aide)
-sont dans le dossier des données : $ZEFRO_DATA_DIR s&apos;il est défini, sinon ~/.local/share/zef1/.
-Avec ZEFRO_DATA_DIR, plusieurs élèves ou ordinateurs partagent un même dossier.
-Le fichier média m1.mdi est cherché dans $ZEFRO_MEDIA_DIR, sinon dans le dossier des données.
+Ses fichiers (les élèves, leurs historiques, les trois meilleurs de chaque
+niveau, l&apos;aide) sont dans le dossier des données : $ZEFRO_DATA_DIR s&apos;il est
+défini, sinon DataFolder des réglages, sinon ~/.local/share/zef1/. Le fichier
+média m1.mdi est cherché dans $ZEFRO_MEDIA_DIR, sinon MediaFolder, sinon dans
+le dossier des données. Réglages : /etc/xdg/zefro1/zefro1.conf
+($XDG_CONFIG_DIRS), puis ~/.config/zefro1/zefro1.conf ($XDG_CONFIG_HOME) ; le
+fichier du système peut verrouiller des clés. Avec DataFolder ou ZEFRO_DATA_DIR,
+plusieurs élèves ou ordinateurs partagent un même dossier.
 </translation>
     </message>
 </context>

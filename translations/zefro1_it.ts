@@ -161,6 +161,246 @@
     </message>
 </context>
 <context>
+    <name>Pupils</name>
+    <message>
+        <source>%1 could not be read (%2)</source>
+        <extracomment>%1: a file named on the command line, %2: why.</extracomment>
+        <translation>%1 non si è potuto leggere (%2)</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>questo file non esiste</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>è troppo grande</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1: a line number, %2: why the line was skipped.</extracomment>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>an empty line, skipped</source>
+        <translation>una riga vuota, saltata</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not added: %2</source>
+        <extracomment>%1: the name, %2: why it cannot be added.</extracomment>
+        <translation>«%1» non viene aggiunto: %2</translation>
+    </message>
+    <message>
+        <source>added &quot;%1&quot;</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>«%1» aggiunto</translation>
+    </message>
+    <message>
+        <source>the user list could not be saved (%1); nothing was added</source>
+        <extracomment>%1: why.</extracomment>
+        <translation>l&apos;elenco degli alunni non si è potuto salvare (%1); nessuno è stato aggiunto</translation>
+    </message>
+    <message>
+        <source>the user list could not be read (%1); nothing was changed</source>
+        <extracomment>%1: why.</extracomment>
+        <translation>l&apos;elenco degli alunni non si è potuto leggere (%1); non è cambiato niente</translation>
+    </message>
+    <message>
+        <source>the file holds no names</source>
+        <translation>il file non contiene nessun nome</translation>
+    </message>
+    <message>
+        <source>the data folder could not be locked (%1); nothing was changed</source>
+        <extracomment>%1: why.</extracomment>
+        <translation>la cartella dei dati non si è potuta bloccare (%1); non è cambiato niente</translation>
+    </message>
+    <message>
+        <source>there is no pupil called &quot;%1&quot; in the data folder</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>non c&apos;è nessun alunno di nome «%1» nella cartella dei dati</translation>
+    </message>
+    <message>
+        <source>more than one pupil is called &quot;%1&quot;; the user list cannot tell them apart</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>più di un alunno si chiama «%1»; l&apos;elenco non li può distinguere</translation>
+    </message>
+    <message>
+        <source>the user list names the files of &quot;%1&quot; in a way that cannot be used safely</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>l&apos;elenco nomina i file di «%1» in un modo che non è sicuro</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed (%2); the pupil is not wholly forgotten: run the command again</source>
+        <extracomment>%1: a file of the data folder, %2: why.</extracomment>
+        <translation>%1 non si è potuto cambiare (%2); l&apos;alunno non è ancora del tutto tolto: eseguire di nuovo il comando</translation>
+    </message>
+    <message>
+        <source>forgot &quot;%1&quot; and every file of the pupil&apos;s</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>«%1» e tutti i file dell&apos;alunno tolti</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); nothing was written</source>
+        <extracomment>%1: a file of the data folder, %2: why.</extracomment>
+        <translation>%1 non si è potuto leggere (%2); non è stato scritto niente</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <extracomment>%1: the record&apos;s file, %2: why.</extracomment>
+        <translation>%1 non si è potuto scrivere (%2)</translation>
+    </message>
+    <message>
+        <source>wrote the record of &quot;%1&quot; to %2</source>
+        <extracomment>%1: the name, %2: the record&apos;s file.</extracomment>
+        <translation>i dati di «%1» scritti in %2</translation>
+    </message>
+    <message>
+        <source>there is already a pupil called &quot;%1&quot; in the data folder; give another name with --as NAME</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>c&apos;è già un alunno di nome «%1» nella cartella dei dati; dare un altro nome con --as NAME</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a pupil: %2</source>
+        <extracomment>%1: the name, %2: why.</extracomment>
+        <translation>«%1» non può essere il nome di un alunno: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2); nothing was imported</source>
+        <extracomment>%1: a file of the data folder, %2: why.</extracomment>
+        <translation>%1 non si è potuto scrivere (%2); non è stato importato niente</translation>
+    </message>
+    <message>
+        <source>imported &quot;%1&quot;</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>«%1» importato</translation>
+    </message>
+    <message>
+        <source>the file is not a pupil&apos;s record of this program</source>
+        <translation>il file non contiene i dati di un alunno di questo programma</translation>
+    </message>
+    <message>
+        <source>a part of it is too large to be the program&apos;s</source>
+        <translation>una parte è troppo grande per essere del programma</translation>
+    </message>
+    <message>
+        <source>it ends before its last part</source>
+        <translation>finisce prima della sua ultima parte</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 could not be read (%2); its settings are not used.</source>
+        <extracomment>%1: a settings file, %2: why.</extracomment>
+        <translation>%1 non si è potuto leggere (%2); le sue impostazioni non vengono usate.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file the program can read; its settings are not used.</source>
+        <extracomment>%1: a settings file.</extracomment>
+        <translation>%1 non è un file di impostazioni che il programma sa leggere; le sue impostazioni non vengono usate.</translation>
+    </message>
+    <message>
+        <source>%1: there is no setting called &quot;%2&quot;; it is ignored.</source>
+        <extracomment>%1: a settings file, %2: the name of a setting as written there.</extracomment>
+        <translation>%1: non esiste nessuna impostazione «%2»; viene ignorata.</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be &quot;%3&quot; (it takes %4); this value is ignored.</source>
+        <extracomment>%1: a settings file or an environment variable, %2: the setting, %3: its value, %4: what it takes.</extracomment>
+        <translation>%1: %2 non può essere «%3» (accetta %4); questo valore viene ignorato.</translation>
+    </message>
+    <message>
+        <source>%1: Locked is read from the system&apos;s settings file only; it is ignored here.</source>
+        <extracomment>%1: the user&apos;s settings file.</extracomment>
+        <translation>%1: Locked si legge solo dal file di impostazioni del sistema; qui viene ignorato.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is locked by %3; this value is ignored.</source>
+        <extracomment>%1: a settings file or an environment variable, %2: the setting, %3: the system&apos;s settings file.</extracomment>
+        <translation>%1: %2 è bloccato da %3; questo valore viene ignorato.</translation>
+    </message>
+    <message>
+        <source>%1: ScanPickKey and ScanStepKey cannot be the same key; both keep their defaults.</source>
+        <extracomment>%1: a settings file.</extracomment>
+        <translation>%1: ScanPickKey e ScanStepKey non possono essere lo stesso tasto; tutti e due tengono il valore di base.</translation>
+    </message>
+    <message>
+        <source>it is too large to be a settings file</source>
+        <translation>è troppo grande per un file di impostazioni</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>a folder&apos;s full path</source>
+        <translation>il percorso completo di una cartella</translation>
+    </message>
+    <message>
+        <source>en, de, es, fr, it or pt_BR</source>
+        <translation>en, de, es, fr, it o pt_BR</translation>
+    </message>
+    <message>
+        <source>on or off</source>
+        <translation>on o off</translation>
+    </message>
+    <message>
+        <source>off, one or two</source>
+        <translation>off, one o two</translation>
+    </message>
+    <message>
+        <source>a number of seconds from 0.5 to 5</source>
+        <translation>un numero di secondi da 0.5 a 5</translation>
+    </message>
+    <message>
+        <source>a key such as Space, Return, A or F5</source>
+        <translation>un tasto come Space, Return, A o F5</translation>
+    </message>
+    <message>
+        <source>1, 1.25, 1.5 or 2</source>
+        <translation>1, 1.25, 1.5 o 2</translation>
+    </message>
+    <message>
+        <source>1, 1.5, 2 or 3</source>
+        <translation>1, 1.5, 2 o 3</translation>
+    </message>
+    <message>
+        <source>names of settings, separated by commas</source>
+        <translation>nomi di impostazioni, separati da virgole</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <extracomment>How --settings names where a value came from.</extracomment>
+        <translation>predefinito</translation>
+    </message>
+    <message>
+        <source>system file %1</source>
+        <extracomment>%1: the file.</extracomment>
+        <translation>file del sistema %1</translation>
+    </message>
+    <message>
+        <source>user file %1</source>
+        <extracomment>%1: the file.</extracomment>
+        <translation>file dell&apos;utente %1</translation>
+    </message>
+    <message>
+        <source>environment %1</source>
+        <extracomment>%1: the variable.</extracomment>
+        <translation>ambiente %1</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>bloccato</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>Do you want to turn the sound on?</source>
@@ -316,30 +556,56 @@
 <context>
     <name>main</name>
     <message>
-        <source>Usage: zefro1 [--help | --version | --report [--csv]]
+        <source>Usage: zefro1 [--help | --version | --settings | --report [--csv] [DIR...]
+              | --add-pupils FILE | --forget NAME | --export-pupil NAME FILE
+              | --import-pupil FILE [--as NAME]]
 ZEFRO #1, a drill in sums for children. Without arguments it starts the drill.
 
-  --report        the class report: every pupil of the data folder, level by level,
-                  in a window of its own (sort, filter, print, export as CSV)
-  --report --csv  the same report as CSV on standard output, without a window
+  --report        the class report: every pupil of the data folder, level by
+                  level, in a window of its own (sort, filter, print, export)
+  --report --csv  the same report as CSV on standard output, without a window;
+                  with several folders DIR (one per class), a class column first
+  --settings      every setting, its value and where it came from
+  --add-pupils FILE  adds every name of FILE (one a line, or a name column)
+  --forget NAME   removes the pupil NAME and every file and top-three row of
+                  the pupil&apos;s from the data folder
+  --export-pupil NAME FILE  writes the record of the pupil NAME to FILE
+  --import-pupil FILE [--as NAME]  adds the pupil of FILE to the data folder
 
-Its files (the pupils, their histories, the top three of each level, the help file)
-live in the data folder: $ZEFRO_DATA_DIR when set, else ~/.local/share/zef1/.
-Point several pupils or machines at one shared folder with ZEFRO_DATA_DIR.
-The media file m1.mdi is looked for in $ZEFRO_MEDIA_DIR, else the data folder.
+Its files (the pupils, their histories, the top three of each level, the help
+file) live in the data folder: $ZEFRO_DATA_DIR when set, else DataFolder of
+the settings, else ~/.local/share/zef1/. The media file m1.mdi is looked for
+in $ZEFRO_MEDIA_DIR, else MediaFolder, else the data folder. Settings are read
+from /etc/xdg/zefro1/zefro1.conf ($XDG_CONFIG_DIRS), then
+~/.config/zefro1/zefro1.conf ($XDG_CONFIG_HOME); the system&apos;s file may lock
+keys. Point several pupils or machines at one shared folder with DataFolder
+or ZEFRO_DATA_DIR.
 </source>
-        <extracomment>The text of --help; the options and names stay as they are.</extracomment>
-        <translation>Uso: zefro1 [--help | --version | --report [--csv]]
+        <extracomment>The text of --help; the options and names stay as they are. At most 80 columns.</extracomment>
+        <translation>Uso: zefro1 [--help | --version | --settings | --report [--csv] [DIR...]
+           | --add-pupils FILE | --forget NAME | --export-pupil NAME FILE
+           | --import-pupil FILE [--as NAME]]
 ZEFRO #1, esercizi di addizione per bambini. Senza argomenti avvia gli esercizi.
 
-  --report        il resoconto della classe: ogni alunno della cartella dei dati, livello per livello,
-                  in una finestra propria (ordinare, filtrare, stampare, esportare in CSV)
-  --report --csv  lo stesso resoconto in CSV sullo standard output, senza finestra
+  --report        il resoconto della classe: ogni alunno della cartella dei
+                  dati, livello per livello, in una finestra propria (stampare)
+  --report --csv  lo stesso resoconto in CSV sullo standard output, senza
+                  finestra; con più cartelle DIR (una per classe), prima classe
+  --settings      ogni impostazione, il suo valore e da dove viene
+  --add-pupils FILE  aggiunge ogni nome di FILE (uno per riga, o colonna name)
+  --forget NAME   toglie l&apos;alunno NAME con tutti i suoi file e le sue righe dei
+                  tre migliori dalla cartella dei dati
+  --export-pupil NAME FILE  scrive i dati dell&apos;alunno NAME in FILE
+  --import-pupil FILE [--as NAME]  aggiunge l&apos;alunno di FILE ai dati
 
-I suoi file (gli alunni, le loro cronologie, i tre migliori di ogni livello, la guida)
-sono nella cartella dei dati: $ZEFRO_DATA_DIR se impostata, altrimenti ~/.local/share/zef1/.
-Con ZEFRO_DATA_DIR più alunni o computer condividono una stessa cartella.
-Il file multimediale m1.mdi viene cercato in $ZEFRO_MEDIA_DIR, altrimenti nella cartella dei dati.
+I suoi file (gli alunni, le loro cronologie, i tre migliori di ogni livello, la
+guida) sono nella cartella dei dati: $ZEFRO_DATA_DIR se impostata, altrimenti
+DataFolder delle impostazioni, altrimenti ~/.local/share/zef1/. Il file m1.mdi
+viene cercato in $ZEFRO_MEDIA_DIR, altrimenti MediaFolder, altrimenti nella
+cartella dei dati. Impostazioni: /etc/xdg/zefro1/zefro1.conf ($XDG_CONFIG_DIRS),
+poi ~/.config/zefro1/zefro1.conf ($XDG_CONFIG_HOME); il file del sistema può
+bloccare delle chiavi. Con DataFolder o ZEFRO_DATA_DIR più alunni o computer
+condividono una stessa cartella.
 </translation>
     </message>
 </context>

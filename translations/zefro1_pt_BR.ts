@@ -161,6 +161,246 @@
     </message>
 </context>
 <context>
+    <name>Pupils</name>
+    <message>
+        <source>%1 could not be read (%2)</source>
+        <extracomment>%1: a file named on the command line, %2: why.</extracomment>
+        <translation>%1 não pôde ser lido (%2)</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>esse arquivo não existe</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>é grande demais</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1: a line number, %2: why the line was skipped.</extracomment>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>an empty line, skipped</source>
+        <translation>uma linha vazia, pulada</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not added: %2</source>
+        <extracomment>%1: the name, %2: why it cannot be added.</extracomment>
+        <translation>“%1” não foi adicionado: %2</translation>
+    </message>
+    <message>
+        <source>added &quot;%1&quot;</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>“%1” adicionado</translation>
+    </message>
+    <message>
+        <source>the user list could not be saved (%1); nothing was added</source>
+        <extracomment>%1: why.</extracomment>
+        <translation>a lista de alunos não pôde ser salva (%1); ninguém foi adicionado</translation>
+    </message>
+    <message>
+        <source>the user list could not be read (%1); nothing was changed</source>
+        <extracomment>%1: why.</extracomment>
+        <translation>a lista de alunos não pôde ser lida (%1); nada foi mudado</translation>
+    </message>
+    <message>
+        <source>the file holds no names</source>
+        <translation>o arquivo não tem nenhum nome</translation>
+    </message>
+    <message>
+        <source>the data folder could not be locked (%1); nothing was changed</source>
+        <extracomment>%1: why.</extracomment>
+        <translation>a pasta de dados não pôde ser bloqueada (%1); nada foi mudado</translation>
+    </message>
+    <message>
+        <source>there is no pupil called &quot;%1&quot; in the data folder</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>não há nenhum aluno chamado “%1” na pasta de dados</translation>
+    </message>
+    <message>
+        <source>more than one pupil is called &quot;%1&quot;; the user list cannot tell them apart</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>mais de um aluno se chama “%1”; a lista não consegue diferenciá-los</translation>
+    </message>
+    <message>
+        <source>the user list names the files of &quot;%1&quot; in a way that cannot be used safely</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>a lista nomeia os arquivos de “%1” de um jeito que não é seguro</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed (%2); the pupil is not wholly forgotten: run the command again</source>
+        <extracomment>%1: a file of the data folder, %2: why.</extracomment>
+        <translation>%1 não pôde ser mudado (%2); o aluno ainda não foi tirado por completo: execute o comando de novo</translation>
+    </message>
+    <message>
+        <source>forgot &quot;%1&quot; and every file of the pupil&apos;s</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>“%1” e todos os arquivos do aluno tirados</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); nothing was written</source>
+        <extracomment>%1: a file of the data folder, %2: why.</extracomment>
+        <translation>%1 não pôde ser lido (%2); nada foi gravado</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <extracomment>%1: the record&apos;s file, %2: why.</extracomment>
+        <translation>%1 não pôde ser gravado (%2)</translation>
+    </message>
+    <message>
+        <source>wrote the record of &quot;%1&quot; to %2</source>
+        <extracomment>%1: the name, %2: the record&apos;s file.</extracomment>
+        <translation>os dados de “%1” gravados em %2</translation>
+    </message>
+    <message>
+        <source>there is already a pupil called &quot;%1&quot; in the data folder; give another name with --as NAME</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>já há um aluno chamado “%1” na pasta de dados; dê outro nome com --as NAME</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a pupil: %2</source>
+        <extracomment>%1: the name, %2: why.</extracomment>
+        <translation>“%1” não pode ser o nome de um aluno: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2); nothing was imported</source>
+        <extracomment>%1: a file of the data folder, %2: why.</extracomment>
+        <translation>%1 não pôde ser gravado (%2); nada foi importado</translation>
+    </message>
+    <message>
+        <source>imported &quot;%1&quot;</source>
+        <extracomment>%1: the name.</extracomment>
+        <translation>“%1” importado</translation>
+    </message>
+    <message>
+        <source>the file is not a pupil&apos;s record of this program</source>
+        <translation>o arquivo não tem dados de um aluno deste programa</translation>
+    </message>
+    <message>
+        <source>a part of it is too large to be the program&apos;s</source>
+        <translation>uma parte é grande demais para ser do programa</translation>
+    </message>
+    <message>
+        <source>it ends before its last part</source>
+        <translation>termina antes da sua última parte</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 could not be read (%2); its settings are not used.</source>
+        <extracomment>%1: a settings file, %2: why.</extracomment>
+        <translation>%1 não pôde ser lido (%2); as suas configurações não são usadas.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file the program can read; its settings are not used.</source>
+        <extracomment>%1: a settings file.</extracomment>
+        <translation>%1 não é um arquivo de configurações que o programa consiga ler; as suas configurações não são usadas.</translation>
+    </message>
+    <message>
+        <source>%1: there is no setting called &quot;%2&quot;; it is ignored.</source>
+        <extracomment>%1: a settings file, %2: the name of a setting as written there.</extracomment>
+        <translation>%1: não existe a configuração “%2”; ela é ignorada.</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be &quot;%3&quot; (it takes %4); this value is ignored.</source>
+        <extracomment>%1: a settings file or an environment variable, %2: the setting, %3: its value, %4: what it takes.</extracomment>
+        <translation>%1: %2 não pode ser “%3” (aceita %4); esse valor é ignorado.</translation>
+    </message>
+    <message>
+        <source>%1: Locked is read from the system&apos;s settings file only; it is ignored here.</source>
+        <extracomment>%1: the user&apos;s settings file.</extracomment>
+        <translation>%1: Locked só é lido do arquivo de configurações do sistema; aqui ele é ignorado.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is locked by %3; this value is ignored.</source>
+        <extracomment>%1: a settings file or an environment variable, %2: the setting, %3: the system&apos;s settings file.</extracomment>
+        <translation>%1: %2 está bloqueado por %3; esse valor é ignorado.</translation>
+    </message>
+    <message>
+        <source>%1: ScanPickKey and ScanStepKey cannot be the same key; both keep their defaults.</source>
+        <extracomment>%1: a settings file.</extracomment>
+        <translation>%1: ScanPickKey e ScanStepKey não podem ser a mesma tecla; as duas ficam com o valor padrão.</translation>
+    </message>
+    <message>
+        <source>it is too large to be a settings file</source>
+        <translation>é grande demais para um arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>a folder&apos;s full path</source>
+        <translation>o caminho completo de uma pasta</translation>
+    </message>
+    <message>
+        <source>en, de, es, fr, it or pt_BR</source>
+        <translation>en, de, es, fr, it ou pt_BR</translation>
+    </message>
+    <message>
+        <source>on or off</source>
+        <translation>on ou off</translation>
+    </message>
+    <message>
+        <source>off, one or two</source>
+        <translation>off, one ou two</translation>
+    </message>
+    <message>
+        <source>a number of seconds from 0.5 to 5</source>
+        <translation>um número de segundos de 0.5 a 5</translation>
+    </message>
+    <message>
+        <source>a key such as Space, Return, A or F5</source>
+        <translation>uma tecla como Space, Return, A ou F5</translation>
+    </message>
+    <message>
+        <source>1, 1.25, 1.5 or 2</source>
+        <translation>1, 1.25, 1.5 ou 2</translation>
+    </message>
+    <message>
+        <source>1, 1.5, 2 or 3</source>
+        <translation>1, 1.5, 2 ou 3</translation>
+    </message>
+    <message>
+        <source>names of settings, separated by commas</source>
+        <translation>nomes de configurações, separados por vírgulas</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <extracomment>How --settings names where a value came from.</extracomment>
+        <translation>padrão</translation>
+    </message>
+    <message>
+        <source>system file %1</source>
+        <extracomment>%1: the file.</extracomment>
+        <translation>arquivo do sistema %1</translation>
+    </message>
+    <message>
+        <source>user file %1</source>
+        <extracomment>%1: the file.</extracomment>
+        <translation>arquivo do usuário %1</translation>
+    </message>
+    <message>
+        <source>environment %1</source>
+        <extracomment>%1: the variable.</extracomment>
+        <translation>ambiente %1</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>bloqueado</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>Do you want to turn the sound on?</source>
@@ -316,30 +556,56 @@
 <context>
     <name>main</name>
     <message>
-        <source>Usage: zefro1 [--help | --version | --report [--csv]]
+        <source>Usage: zefro1 [--help | --version | --settings | --report [--csv] [DIR...]
+              | --add-pupils FILE | --forget NAME | --export-pupil NAME FILE
+              | --import-pupil FILE [--as NAME]]
 ZEFRO #1, a drill in sums for children. Without arguments it starts the drill.
 
-  --report        the class report: every pupil of the data folder, level by level,
-                  in a window of its own (sort, filter, print, export as CSV)
-  --report --csv  the same report as CSV on standard output, without a window
+  --report        the class report: every pupil of the data folder, level by
+                  level, in a window of its own (sort, filter, print, export)
+  --report --csv  the same report as CSV on standard output, without a window;
+                  with several folders DIR (one per class), a class column first
+  --settings      every setting, its value and where it came from
+  --add-pupils FILE  adds every name of FILE (one a line, or a name column)
+  --forget NAME   removes the pupil NAME and every file and top-three row of
+                  the pupil&apos;s from the data folder
+  --export-pupil NAME FILE  writes the record of the pupil NAME to FILE
+  --import-pupil FILE [--as NAME]  adds the pupil of FILE to the data folder
 
-Its files (the pupils, their histories, the top three of each level, the help file)
-live in the data folder: $ZEFRO_DATA_DIR when set, else ~/.local/share/zef1/.
-Point several pupils or machines at one shared folder with ZEFRO_DATA_DIR.
-The media file m1.mdi is looked for in $ZEFRO_MEDIA_DIR, else the data folder.
+Its files (the pupils, their histories, the top three of each level, the help
+file) live in the data folder: $ZEFRO_DATA_DIR when set, else DataFolder of
+the settings, else ~/.local/share/zef1/. The media file m1.mdi is looked for
+in $ZEFRO_MEDIA_DIR, else MediaFolder, else the data folder. Settings are read
+from /etc/xdg/zefro1/zefro1.conf ($XDG_CONFIG_DIRS), then
+~/.config/zefro1/zefro1.conf ($XDG_CONFIG_HOME); the system&apos;s file may lock
+keys. Point several pupils or machines at one shared folder with DataFolder
+or ZEFRO_DATA_DIR.
 </source>
-        <extracomment>The text of --help; the options and names stay as they are.</extracomment>
-        <translation>Uso: zefro1 [--help | --version | --report [--csv]]
-ZEFRO #1, treino de contas de somar para crianças. Sem argumentos, começa o treino.
+        <extracomment>The text of --help; the options and names stay as they are. At most 80 columns.</extracomment>
+        <translation>Uso: zefro1 [--help | --version | --settings | --report [--csv] [DIR...]
+           | --add-pupils FILE | --forget NAME | --export-pupil NAME FILE
+           | --import-pupil FILE [--as NAME]]
+ZEFRO #1, treino de contas de somar para crianças. Sem argumentos, começa.
 
-  --report        o relatório da turma: cada aluno da pasta de dados, nível por nível,
-                  em uma janela própria (ordenar, filtrar, imprimir, exportar como CSV)
-  --report --csv  o mesmo relatório como CSV na saída padrão, sem janela
+  --report        o relatório da turma: cada aluno da pasta de dados, nível por
+                  nível, em uma janela própria (ordenar, filtrar, imprimir)
+  --report --csv  o mesmo relatório como CSV na saída padrão, sem janela; com
+                  várias pastas DIR (uma por turma), primeiro a turma
+  --settings      cada configuração, o seu valor e de onde ele vem
+  --add-pupils FILE  adiciona cada nome de FILE (um por linha, ou coluna name)
+  --forget NAME   tira o aluno NAME com todos os seus arquivos e as suas linhas
+                  dos três melhores da pasta de dados
+  --export-pupil NAME FILE  grava os dados do aluno NAME em FILE
+  --import-pupil FILE [--as NAME]  adiciona o aluno de FILE à pasta de dados
 
-Os seus arquivos (os alunos, os históricos, os três melhores de cada nível, a ajuda)
-ficam na pasta de dados: $ZEFRO_DATA_DIR quando definida, senão ~/.local/share/zef1/.
-Com ZEFRO_DATA_DIR vários alunos ou computadores usam a mesma pasta.
-O arquivo de mídia m1.mdi é procurado em $ZEFRO_MEDIA_DIR, senão na pasta de dados.
+Os seus arquivos (os alunos, os históricos, os três melhores de cada nível, a
+ajuda) ficam na pasta de dados: $ZEFRO_DATA_DIR quando definida, senão
+DataFolder das configurações, senão ~/.local/share/zef1/. O arquivo de mídia
+m1.mdi é procurado em $ZEFRO_MEDIA_DIR, senão em MediaFolder, senão na pasta de
+dados. Configurações: /etc/xdg/zefro1/zefro1.conf ($XDG_CONFIG_DIRS), depois
+~/.config/zefro1/zefro1.conf ($XDG_CONFIG_HOME); o arquivo do sistema pode
+bloquear chaves. Com DataFolder ou ZEFRO_DATA_DIR vários alunos ou computadores
+usam a mesma pasta.
 </translation>
     </message>
 </context>

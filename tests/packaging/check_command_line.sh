@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The program takes no command line beyond --help, --version and the class
-# report's --report [--csv], names a bad
+# The program takes no command line beyond --help, --version, the class
+# report's --report [--csv] [DIR...] and the teacher's commands, names a bad
 # argument as it was given, and says in one line why it cannot start without
 # a display.
 set -u
@@ -47,7 +47,9 @@ row qt-option      2 err "$(unknown -platform)" -platform offscreen
 row empty          2 err "$(unknown '')" ''
 row spaces         2 err "$(unknown 'a b')" 'a b'
 row case           2 err "$(unknown --HELP)" --HELP
-row report-extra   2 err "$(unknown extra)" --report extra
+row report-option  2 err "$(unknown --extra)" --report --extra
+row folder-alone   2 err "$(unknown extra)" extra
+row report-folder-display 2 err '^zefro1: cannot reach the display :987' --report extra
 row report-help    0 out "$usage" --report --help
 row csv-alone      2 err '^zefro1: --csv goes with --report \(try --help\)$' --csv
 row report-display 2 err '^zefro1: cannot reach the display :987' --report
@@ -63,7 +65,12 @@ check() { # name, expected exit code, expected output pattern, command...
 check help-names-data 0 'ZEFRO_DATA_DIR' "$exe" --help
 check help-names-report 0 ' --report --csv ' "$exe" --help
 # --help speaks the desktop's language; the options keep their names.
-check help-german 0 '^Aufruf: zefro1 \[--help \| --version \| --report \[--csv\]\]$' env LANG=de_DE.UTF-8 "$exe" --help
+check help-german 0 '^Aufruf: zefro1 \[--help \| --version \| --settings \| --report \[--csv\] \[DIR\.\.\.\]$' env LANG=de_DE.UTF-8 "$exe" --help
+check help-names-commands 0 ' --import-pupil FILE \[--as NAME\]' "$exe" --help
+for lang in C de_DE fr_FR es_ES it_IT pt_BR; do
+  width=$(env LANGUAGE= LANG="$lang.UTF-8" "$exe" --help | LC_ALL=C.UTF-8 wc -L)
+  [ "$width" -le 80 ] || { echo "FAIL --help in $lang is $width columns wide"; status=1; }
+done
 check help-languages-first 0 'ZEFRO #1, esercizi di addizione' env LANGUAGE=it:de LANG=de_DE.UTF-8 "$exe" --help
 check no-display 2 '^zefro1: no display found' env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe"
 check dead-display 2 '^zefro1: cannot reach the display :987' env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:987 "$exe"
