@@ -44,15 +44,26 @@ if [ -s "$page" ]; then
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" >"$work/man.txt" 2>"$work/man.err" \
     || fail "man could not render the manual page"
   [ -s "$work/man.err" ] && { fail "the manual page renders with warnings:"; cat "$work/man.err"; }
-  for option in $("$work/root/usr/bin/zefro1" --help | head -1 | grep -oE -- '--[a-z][a-z-]*'); do
+  for option in $("$work/root/usr/bin/zefro1" --help | head -3 | grep -oE -- '--[a-z][a-z-]*'); do
     grep -qF -- "$option" "$work/man.txt" || fail "the manual page does not describe $option"
   done
-  for name in ZEFRO_DATA_DIR ZEFRO_MEDIA_DIR XDG_DATA_HOME 'EXIT STATUS'; do
+  for name in ZEFRO_DATA_DIR ZEFRO_MEDIA_DIR XDG_DATA_HOME XDG_CONFIG_DIRS XDG_CONFIG_HOME 'EXIT STATUS' \
+    $("$work/root/usr/bin/zefro1" --settings 2>/dev/null | cut -d= -f1) Locked; do
     grep -qF -- "$name" "$work/man.txt" || fail "the manual page does not mention $name"
   done
 else
   fail "no manual page in section 6"
 fi
+
+# The example settings file is shipped, and reads without a word once copied
+# where a technician puts it.
+example="$work/root/usr/share/doc/zefro1/examples/zefro1.conf"
+[ -s "$example" ] || fail "no example settings file"
+mkdir -p "$work/xdg/zefro1" && cp "$example" "$work/xdg/zefro1/zefro1.conf"
+sed -i 's/^;\([A-Za-z]*=\)/\1/' "$work/xdg/zefro1/zefro1.conf"
+env -u ZEFRO_DATA_DIR -u ZEFRO_MEDIA_DIR XDG_CONFIG_DIRS="$work/xdg" "$work/root/usr/bin/zefro1" --settings >"$work/settings.txt" 2>"$work/settings.err" \
+  || fail "--settings failed over the example"
+[ -s "$work/settings.err" ] && { fail "the example settings file is not clean:"; cat "$work/settings.err"; }
 
 # Hardened as dpkg-buildflags asks: position-independent, read-only
 # relocations bound at start, stack protector and fortified calls.

@@ -182,6 +182,28 @@ private slots:
         QCOMPARE(int(Settings::read().problems().size()), 2);
     }
 
+    // The example the package ships, every key taken in: nothing to tell.
+    void theShippedExampleReads()
+    {
+        QFile example(QStringLiteral(ZEFRO_EXAMPLE_CONF));
+        QVERIFY(example.open(QIODevice::ReadOnly));
+        QByteArray bytes = example.readAll();
+        QVERIFY(bytes.contains("\n;DataFolder="));
+        const Settings commented = readWith(bytes, {}, {}, {});
+        QVERIFY(commented.problems().empty());
+        bytes.replace("\n;Locked=", "\nLocked=");
+        for (const QString& key : Settings::keys())
+            bytes.replace("\n;" + key.toLatin1() + '=', "\n" + key.toLatin1() + '=');
+        const Settings s = readWith(bytes, {}, {}, {});
+        QStringList told;
+        for (const Settings::Problem& p : s.problems())
+            told << p.text();
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(u'\n')));
+        for (const QString& key : Settings::keys())
+            QVERIFY2(s.get(key).from == From::SystemFile, qPrintable(key));
+        QVERIFY(s.get(u"DataFolder").locked);
+    }
+
     void describeNamesEachKeyItsValueAndItsSource()
     {
         const Settings s = readWith(QByteArray("DataFolder=/srv/class\nLocked=DataFolder\n"), {},
