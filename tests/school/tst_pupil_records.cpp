@@ -1,7 +1,7 @@
 // A class list added in one step, a pupil forgotten, a pupil's record
 // carried to another folder: over real data folders.
 #include "fakes/Fakes.h"
-#include "forms/Startfrm.h"
+#include "forms/StartForm.h"
 #include "platform/RandomSource.h"
 #include "platform/TextFile.h"
 #include "report/ClassReport.h"
