@@ -289,6 +289,11 @@
         <source>it ends before its last part</source>
         <translation>sie endet vor ihrem letzten Teil</translation>
     </message>
+    <message>
+        <source>the user list would grow past what the program reads (%1 pupils); nothing was added</source>
+        <extracomment>%1: the most pupils a list can hold.</extracomment>
+        <translation>die Namensliste würde länger, als das Programm lesen kann (%1 Kinder); niemand wurde hinzugefügt</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -621,6 +626,25 @@ Kinder oder Rechner einen Ordner.
     </message>
 </context>
 <context>
+    <name>zefro::CertificateForm</name>
+    <message>
+        <source>NEXT</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
+        <translation>DU HAST 00.00%, DEINE NOTE IST:</translation>
+    </message>
+    <message>
+        <source>YOUR NAME WILL BE HERE</source>
+        <translation>HIER STEHT DEIN NAME</translation>
+    </message>
+</context>
+<context>
     <name>zefro::DrillForm</name>
     <message>
         <source>NEXT QUESTION</source>
@@ -649,25 +673,6 @@ Kinder oder Rechner einen Ordner.
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Ende</translation>
-    </message>
-</context>
-<context>
-    <name>zefro::CertificateForm</name>
-    <message>
-        <source>NEXT</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>PRINT</source>
-        <translation>Druck</translation>
-    </message>
-    <message>
-        <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
-        <translation>DU HAST 00.00%, DEINE NOTE IST:</translation>
-    </message>
-    <message>
-        <source>YOUR NAME WILL BE HERE</source>
-        <translation>HIER STEHT DEIN NAME</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,11 @@
         <source>it ends before its last part</source>
         <translation>termina antes de su última parte</translation>
     </message>
+    <message>
+        <source>the user list would grow past what the program reads (%1 pupils); nothing was added</source>
+        <extracomment>%1: the most pupils a list can hold.</extracomment>
+        <translation>la lista de alumnos crecería más de lo que el programa puede leer (%1 alumnos); no se añadió a nadie</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -621,6 +626,25 @@ comparten una misma carpeta.
     </message>
 </context>
 <context>
+    <name>zefro::CertificateForm</name>
+    <message>
+        <source>NEXT</source>
+        <translation>Seguir</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>Impr.</translation>
+    </message>
+    <message>
+        <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
+        <translation>HAS HECHO 00.00%, TU NOTA ES:</translation>
+    </message>
+    <message>
+        <source>YOUR NAME WILL BE HERE</source>
+        <translation>AQUÍ IRÁ TU NOMBRE</translation>
+    </message>
+</context>
+<context>
     <name>zefro::DrillForm</name>
     <message>
         <source>NEXT QUESTION</source>
@@ -649,25 +673,6 @@ comparten una misma carpeta.
     <message>
         <source>&amp;Quit</source>
         <translation>Sa&amp;lir</translation>
-    </message>
-</context>
-<context>
-    <name>zefro::CertificateForm</name>
-    <message>
-        <source>NEXT</source>
-        <translation>Seguir</translation>
-    </message>
-    <message>
-        <source>PRINT</source>
-        <translation>Impr.</translation>
-    </message>
-    <message>
-        <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
-        <translation>HAS HECHO 00.00%, TU NOTA ES:</translation>
-    </message>
-    <message>
-        <source>YOUR NAME WILL BE HERE</source>
-        <translation>AQUÍ IRÁ TU NOMBRE</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,11 @@
         <source>it ends before its last part</source>
         <translation>il s&apos;arrête avant sa dernière partie</translation>
     </message>
+    <message>
+        <source>the user list would grow past what the program reads (%1 pupils); nothing was added</source>
+        <extracomment>%1: the most pupils a list can hold.</extracomment>
+        <translation>la liste des élèves deviendrait plus longue que ce que le programme sait lire (%1 élèves) ; personne n&apos;a été ajouté</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -621,6 +626,25 @@ plusieurs élèves ou ordinateurs partagent un même dossier.
     </message>
 </context>
 <context>
+    <name>zefro::CertificateForm</name>
+    <message>
+        <source>NEXT</source>
+        <translation>SUITE</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>Impr.</translation>
+    </message>
+    <message>
+        <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
+        <translation>TU AS 00.00 %, TA NOTE EST :</translation>
+    </message>
+    <message>
+        <source>YOUR NAME WILL BE HERE</source>
+        <translation>ICI, IL Y AURA TON NOM</translation>
+    </message>
+</context>
+<context>
     <name>zefro::DrillForm</name>
     <message>
         <source>NEXT QUESTION</source>
@@ -649,25 +673,6 @@ plusieurs élèves ou ordinateurs partagent un même dossier.
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
-    </message>
-</context>
-<context>
-    <name>zefro::CertificateForm</name>
-    <message>
-        <source>NEXT</source>
-        <translation>SUITE</translation>
-    </message>
-    <message>
-        <source>PRINT</source>
-        <translation>Impr.</translation>
-    </message>
-    <message>
-        <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
-        <translation>TU AS 00.00 %, TA NOTE EST :</translation>
-    </message>
-    <message>
-        <source>YOUR NAME WILL BE HERE</source>
-        <translation>ICI, IL Y AURA TON NOM</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,11 @@
         <source>it ends before its last part</source>
         <translation>finisce prima della sua ultima parte</translation>
     </message>
+    <message>
+        <source>the user list would grow past what the program reads (%1 pupils); nothing was added</source>
+        <extracomment>%1: the most pupils a list can hold.</extracomment>
+        <translation>l&apos;elenco degli alunni diventerebbe più lungo di quanto il programma sa leggere (%1 alunni); nessuno è stato aggiunto</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -621,6 +626,25 @@ condividono una stessa cartella.
     </message>
 </context>
 <context>
+    <name>zefro::CertificateForm</name>
+    <message>
+        <source>NEXT</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
+        <translation>HAI FATTO 00.00%, IL TUO VOTO È:</translation>
+    </message>
+    <message>
+        <source>YOUR NAME WILL BE HERE</source>
+        <translation>QUI CI SARÀ IL TUO NOME</translation>
+    </message>
+</context>
+<context>
     <name>zefro::DrillForm</name>
     <message>
         <source>NEXT QUESTION</source>
@@ -649,25 +673,6 @@ condividono una stessa cartella.
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
-    </message>
-</context>
-<context>
-    <name>zefro::CertificateForm</name>
-    <message>
-        <source>NEXT</source>
-        <translation>Avanti</translation>
-    </message>
-    <message>
-        <source>PRINT</source>
-        <translation>Stampa</translation>
-    </message>
-    <message>
-        <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
-        <translation>HAI FATTO 00.00%, IL TUO VOTO È:</translation>
-    </message>
-    <message>
-        <source>YOUR NAME WILL BE HERE</source>
-        <translation>QUI CI SARÀ IL TUO NOME</translation>
     </message>
 </context>
 <context>

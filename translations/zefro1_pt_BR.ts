@@ -289,6 +289,11 @@
         <source>it ends before its last part</source>
         <translation>termina antes da sua última parte</translation>
     </message>
+    <message>
+        <source>the user list would grow past what the program reads (%1 pupils); nothing was added</source>
+        <extracomment>%1: the most pupils a list can hold.</extracomment>
+        <translation>a lista de alunos ficaria maior do que o programa consegue ler (%1 alunos); ninguém foi adicionado</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -621,6 +626,25 @@ usam a mesma pasta.
     </message>
 </context>
 <context>
+    <name>zefro::CertificateForm</name>
+    <message>
+        <source>NEXT</source>
+        <translation>Seguir</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>Impr.</translation>
+    </message>
+    <message>
+        <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
+        <translation>VOCÊ FEZ 00.00%, SUA NOTA É:</translation>
+    </message>
+    <message>
+        <source>YOUR NAME WILL BE HERE</source>
+        <translation>AQUI VAI O SEU NOME</translation>
+    </message>
+</context>
+<context>
     <name>zefro::DrillForm</name>
     <message>
         <source>NEXT QUESTION</source>
@@ -649,25 +673,6 @@ usam a mesma pasta.
     <message>
         <source>&amp;Quit</source>
         <translation>Sai&amp;r</translation>
-    </message>
-</context>
-<context>
-    <name>zefro::CertificateForm</name>
-    <message>
-        <source>NEXT</source>
-        <translation>Seguir</translation>
-    </message>
-    <message>
-        <source>PRINT</source>
-        <translation>Impr.</translation>
-    </message>
-    <message>
-        <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
-        <translation>VOCÊ FEZ 00.00%, SUA NOTA É:</translation>
-    </message>
-    <message>
-        <source>YOUR NAME WILL BE HERE</source>
-        <translation>AQUI VAI O SEU NOME</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,9 @@ constexpr const char* kAdded = QT_TRANSLATE_NOOP("Pupils", "added \"%1\"");
 constexpr const char* kListNotSaved = QT_TRANSLATE_NOOP("Pupils", "the user list could not be saved (%1); nothing was added");
 //: %1: why.
 constexpr const char* kListNotRead = QT_TRANSLATE_NOOP("Pupils", "the user list could not be read (%1); nothing was changed");
+//: %1: the most pupils a list can hold.
+constexpr const char* kListFull =
+    QT_TRANSLATE_NOOP("Pupils", "the user list would grow past what the program reads (%1 pupils); nothing was added");
 constexpr const char* kNoNames = QT_TRANSLATE_NOOP("Pupils", "the file holds no names");
 //: %1: why.
 constexpr const char* kFolderBusy = QT_TRANSLATE_NOOP("Pupils", "the data folder could not be locked (%1); nothing was changed");
@@ -117,6 +120,16 @@ QStringList csvFields(const QString& line)
     fields << field;
     return fields;
 }
+
+// Whether TEXT, as users.dat, stays within what the program reads back.
+bool fitsTheList(const QString& text)
+{
+    const QByteArray bytes = textfile::encode(text);
+    return bytes.size() <= textfile::kUserFileLimits.fileBytes &&
+           bytes.count('\r') <= textfile::kUserFileLimits.lines;
+}
+
+QString listFull() { return tr(kListFull).arg(textfile::kUserFileLimits.lines); }
 
 // A file name for N whose extra files (answer records, settings) are free too.
 QString freeNumber(RandomSource& random, const std::vector<UserRecord>& records, const DataFolder& data)
@@ -239,6 +252,11 @@ PupilOutcome AddPupils(const DataFolder& data, RandomSource& random, const QByte
             text += LoaderForm(records[i]);
         text += NewUserForm(last, lastN);
         QString why;
+        if (!fitsTheList(text)) {
+            out.error = listFull();
+            out.skipped = skipped;
+            return out;
+        }
         if (!WriteUserFileText(data, text, &why)) {
             out.error = tr(kListNotSaved).arg(why);
             out.skipped = skipped;
@@ -506,6 +524,14 @@ PupilOutcome ImportPupil(const DataFolder& data, RandomSource& random, const QBy
     }
     const QString n = freeNumber(random, read.records, data);
     const std::array<QString, 4> stems = StemsForNumber(n);
+    QString text;
+    for (const UserRecord& r : read.records)
+        text += LoaderForm(r);
+    text += NewUserForm(name, n);
+    if (!fitsTheList(text)) {
+        out.error = listFull();
+        return out;
+    }
     QStringList written;
     const auto undo = [&](const QString& file, const QString& reason) {
         for (const QString& w : written)
@@ -520,10 +546,6 @@ PupilOutcome ImportPupil(const DataFolder& data, RandomSource& random, const QBy
             return undo(file, why);
         written << path;
     }
-    QString text;
-    for (const UserRecord& r : read.records)
-        text += LoaderForm(r);
-    text += NewUserForm(name, n);
     if (!WriteUserFileText(data, text, &why))
         return undo(QString::fromLatin1(kUserFileName), why);
     out.ok = true;

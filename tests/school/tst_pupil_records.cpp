@@ -225,6 +225,17 @@ private slots:
         out = AddPupils(data, random, "Bo\n");
         QVERIFY(!out.ok && !out.error.isEmpty());
         QVERIFY(!QFile::exists(dir.path() + "/elsewhere"));
+        // A list that would grow past what the program reads back is not written.
+        QFile::remove(data.dataFile("users.dat"));
+        QByteArray full;
+        for (int i = 0; i < textfile::kUserFileLimits.lines - 1; ++i)
+            full += "P" + QByteArray::number(i) + ", M" + QByteArray::number(i) + ", H1, B1, T1\r";
+        put(data.dataFile("users.dat"), full);
+        out = AddPupils(data, random, "Bo\nCy\n");
+        QVERIFY(!out.ok);
+        QVERIFY2(out.error.contains("20000"), qPrintable(out.error));
+        QCOMPARE(get(data.dataFile("users.dat")), full);
+        QVERIFY(AddPupils(data, random, "Bo\n").ok); // one more still fits
         // The lock held by another copy past the wait.
         QFile::remove(data.dataFile("users.dat"));
         DataFolder impatient = data;
