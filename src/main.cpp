@@ -151,13 +151,12 @@ CommandLine parseCommandLine(int argc, char* argv[])
         const char* arg = argv[i];
         const auto is = [arg](const char* name) { return std::strcmp(arg, name) == 0; };
         // An option with operands takes the next arguments as they are.
-        const auto take = [&](int count, const char* what) -> bool {
+        const auto take = [&](int count) -> bool {
             if (i + count >= argc)
                 return false;
             for (int k = 1; k <= count; ++k)
                 line.operands << QString::fromLocal8Bit(argv[i + k]);
             i += count;
-            (void)what;
             return true;
         };
         const struct { const char* name; CommandLine::Action action; int operands; const char* needs; } commands[] = {
@@ -175,7 +174,7 @@ CommandLine parseCommandLine(int argc, char* argv[])
             if (command || report)
                 return wrong(QStringLiteral("%1 and %2 cannot go together (try --help)")
                                  .arg(QLatin1String(command ? command : "--report"), QLatin1String(c.name)));
-            if (!take(c.operands, c.needs))
+            if (!take(c.operands))
                 return wrong(QStringLiteral("%1 needs %2 (try --help)").arg(QLatin1String(c.name), QLatin1String(c.needs)));
             command = c.name;
             commandAction = c.action;
@@ -199,7 +198,7 @@ CommandLine parseCommandLine(int argc, char* argv[])
                 return wrong(QStringLiteral("--as needs a NAME (try --help)"));
             line.as = QString::fromLocal8Bit(argv[++i]);
             hasAs = true;
-        } else if (report && (arg[0] != '-' || arg[1] == '\0')) {
+        } else if (report && arg[0] != '-') {
             line.folders << QString::fromLocal8Bit(arg);
         } else {
             return wrong(QStringLiteral("unknown argument '%1' (try --help)").arg(QString::fromLocal8Bit(arg)));
