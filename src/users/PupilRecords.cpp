@@ -167,7 +167,7 @@ QString partFile(const QString& part, const std::array<QString, 4>& stems)
 
 } // namespace
 
-QString SumsFileName(const QString& historyStem) { return historyStem + QStringLiteral(".sums"); }
+QString SumsFileName(const QString& historyStem) { return AnswerFileName(historyStem); }
 
 QString PupilSettingsFileName(const std::array<QString, 4>& stems) { return stems[0] + QStringLiteral(".settings"); }
 

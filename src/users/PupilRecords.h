@@ -25,7 +25,7 @@ struct PupilOutcome {
 };
 
 // A pupil's files beside the history files: the answer records of each
-// level and the pupil's own settings (of the level-1 stem).
+// level (AnswerFileName) and the pupil's own settings (of the level-1 stem).
 QString SumsFileName(const QString& historyStem);
 QString PupilSettingsFileName(const std::array<QString, 4>& stems);
 // Every file of the folder that belongs to the pupil of these stems, by name.

@@ -5,7 +5,7 @@
 # here, and in docs/layers.md, before it is used.
 set(_layers
   "platform"
-  "drill results users report tunes help answers"
+  "drill results users report tunes help answers school"
   "forms"
   "reportwindow"
   "shell"
