@@ -66,14 +66,14 @@ QString tr(const char* source) { return QCoreApplication::translate("Settings", 
 
 enum class Kind { Path, Language, OnOff, Scan, Seconds, Key, Scale, Factor };
 
-struct KeySpec {
+struct KeyRule {
     const char* key;
     Kind kind;
     const char* fallback; // the default; empty where it is worked out
 };
 
 // In the order --settings lists them.
-constexpr KeySpec kSpecs[] = {
+constexpr KeyRule kKeyRules[] = {
     {"DataFolder", Kind::Path, ""},    {"MediaFolder", Kind::Path, ""},   {"Language", Kind::Language, ""},
     {"Sound", Kind::OnOff, "on"},      {"Scan", Kind::Scan, "off"},       {"ScanSeconds", Kind::Seconds, "1.5"},
     {"ScanPickKey", Kind::Key, "Space"}, {"ScanStepKey", Kind::Key, "Return"}, {"Scale", Kind::Scale, "1"},
@@ -99,7 +99,7 @@ const QStringList& keyNames()
 {
     static const QStringList names = [] {
         QStringList n;
-        for (const KeySpec& s : kSpecs)
+        for (const KeyRule& s : kKeyRules)
             n << QLatin1String(s.key);
         return n;
     }();
@@ -298,28 +298,27 @@ const Settings::Value& Settings::get(QStringView key) const
 Settings Settings::read()
 {
     Settings s;
-    for (const KeySpec& spec : kSpecs)
-        s.values_.push_back({QLatin1String(spec.key), QLatin1String(spec.fallback), From::Default, {}, false});
-    const auto specOf = [](const QString& key) -> const KeySpec* {
-        for (const KeySpec& spec : kSpecs)
-            if (key == QLatin1String(spec.key))
-                return &spec;
+    for (const KeyRule& rule : kKeyRules)
+        s.values_.push_back({QLatin1String(rule.key), QLatin1String(rule.fallback), From::Default, {}, false, {}});
+    const auto ruleOf = [](const QString& key) -> const KeyRule* {
+        for (const KeyRule& rule : kKeyRules)
+            if (key == QLatin1String(rule.key))
+                return &rule;
         return nullptr;
     };
     const auto slot = [&s](const QString& key) -> Value& {
         return *std::find_if(s.values_.begin(), s.values_.end(), [&](const Value& v) { return v.key == key; });
     };
-    QString lockedBy;
     const auto apply = [&](const QString& where, From from, const QString& key, const QString& raw) {
-        const KeySpec* spec = specOf(key);
-        const std::optional<QString> v = normalise(spec->kind, raw);
+        const KeyRule* rule = ruleOf(key);
+        const std::optional<QString> v = normalise(rule->kind, raw);
         if (!v) {
-            s.problems_.push_back({kBadValue, {where, key, raw}, takes(spec->kind)});
+            s.problems_.push_back({kBadValue, {where, key, raw}, takes(rule->kind)});
             return;
         }
         Value& target = slot(key);
         if (target.locked && from != From::SystemFile) {
-            s.problems_.push_back({kLockedKey, {where, key, lockedBy}});
+            s.problems_.push_back({kLockedKey, {where, key, target.lockedBy}});
             return;
         }
         target.value = *v;
@@ -338,14 +337,14 @@ Settings Settings::read()
             if (key == QLatin1String("Locked")) {
                 for (const QString& k : raw.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                     const QString name = k.trimmed();
-                    if (!specOf(name)) {
+                    if (!ruleOf(name)) {
                         s.problems_.push_back({kBadValue, {f.path, key, raw}, kTakesKeys});
                         continue;
                     }
                     slot(name).locked = true;
-                    lockedBy = f.path;
+                    slot(name).lockedBy = f.path;
                 }
-            } else if (specOf(key)) {
+            } else if (ruleOf(key)) {
                 apply(f.path, From::SystemFile, key, raw);
             } else {
                 s.problems_.push_back({kUnknownKey, {f.path, key}});
@@ -356,7 +355,7 @@ Settings Settings::read()
         for (const auto& [key, raw] : f->entries) {
             if (key == QLatin1String("Locked"))
                 s.problems_.push_back({kLockedElsewhere, {f->path}});
-            else if (specOf(key))
+            else if (ruleOf(key))
                 apply(f->path, From::UserFile, key, raw);
             else
                 s.problems_.push_back({kUnknownKey, {f->path, key}});
@@ -369,7 +368,7 @@ Settings Settings::read()
             continue;
         Value& target = slot(QLatin1String(key));
         if (target.locked) {
-            s.problems_.push_back({kLockedKey, {QLatin1String(variable), QLatin1String(key), lockedBy}});
+            s.problems_.push_back({kLockedKey, {QLatin1String(variable), QLatin1String(key), target.lockedBy}});
             continue;
         }
         target.value = QDir::cleanPath(raw);
@@ -382,7 +381,7 @@ Settings Settings::read()
     if (pick.value == step.value) {
         s.problems_.push_back({kSameKeys, {step.from == From::Default ? pick.where : step.where}});
         for (Value* v : {&pick, &step}) {
-            v->value = QLatin1String(specOf(v->key)->fallback);
+            v->value = QLatin1String(ruleOf(v->key)->fallback);
             v->from = From::Default;
             v->where.clear();
         }

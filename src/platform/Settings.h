@@ -21,6 +21,7 @@ public:
         From from = From::Default;
         QString where;    // the file or the variable it came from
         bool locked = false;
+        QString lockedBy; // the system's file that locks it
     };
     // A problem to tell: a source text of the "Settings" context and its
     // arguments, translated when told (the language is itself a setting).
