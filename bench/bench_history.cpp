@@ -82,7 +82,7 @@ private slots:
         std::vector<qint64> ns;
         for (int round = 0; round < 15; ++round) {
             for (int i = 0; i < 10; ++i) {
-                const KeptResult k{1000 + i, 1, "M1", "Ann", qint16(50 + i), 3.5f - 0.1f * float(i), "22/12/2026", true, true};
+                const KeptResult k{1000 + i, 1, "M1", "Ann", qint16(50 + i), 3.5f - 0.1f * float(i), "22/12/2026", true, true, {}, {}};
                 QVERIFY(KeepResult(r.data, k));
             }
             QElapsedTimer t;

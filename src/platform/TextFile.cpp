@@ -25,6 +25,7 @@ namespace zefro::textfile {
 namespace {
 
 SaveFault saveFault = nullptr;
+ReadFault readFault = nullptr;
 
 // readBytes' limits: none.
 constexpr qint64 kUnlimited = std::numeric_limits<qint64>::max();
@@ -65,6 +66,7 @@ struct Fd {
 } // namespace
 
 void setSaveFault(SaveFault fault) { saveFault = fault; }
+void setReadFault(ReadFault fault) { readFault = fault; }
 
 QString plainReason(int error, bool writing)
 {
@@ -149,10 +151,12 @@ FileRead readFile(const QString& path, const SizeLimits& limits)
     }
     // No link followed, and no wait on a FIFO for a writer that never comes.
     Fd fd;
-    fd.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const QByteArray encoded = QFile::encodeName(path);
+    const int openFault = readFault ? readFault(ReadStep::Open, encoded.constData()) : 0;
+    fd.fd = openFault ? -1 : ::open(encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat st {};
     if (fd.fd < 0) {
-        const int e = errno;
+        const int e = openFault ? openFault : errno;
         // A name too long for the disk cannot be there; its save says why.
         if (e == ENAMETOOLONG)
             return r;
@@ -197,10 +201,12 @@ FileRead readFile(const QString& path, const SizeLimits& limits)
     // byte past the limit, in case the size said less than the file holds.
     if (st.st_size > limits.fileBytes)
         return tooLarge(overLimit);
-    r.bytes = limits.fileBytes == kUnlimited ? file.readAll() : file.read(limits.fileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
+    const int readError = readFault ? readFault(ReadStep::Read, encoded.constData()) : 0;
+    if (!readError)
+        r.bytes = limits.fileBytes == kUnlimited ? file.readAll() : file.read(limits.fileBytes + 1);
+    if (readError || file.error() != QFileDevice::NoError) {
         r.status = FileRead::Status::Failed;
-        r.reason = plainReason(EIO, false);
+        r.reason = plainReason(readError ? readError : EIO, false);
         r.bytes.clear();
         return r;
     }

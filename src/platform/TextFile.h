@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace zefro {
@@ -73,6 +74,10 @@ QByteArray encode(const QString& text);
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr,
                      bool* lasting = nullptr);
 
+// Run with the bytes a pass is about to write, just before it writes them;
+// false stops the pass there, the file untouched.
+using BeforeWrite = std::function<bool(const QByteArray& bytes)>;
+
 // The temporary files of writeAtomically: a leading dot and this prefix, so
 // that no history file's name (which never starts with a dot) can match.
 inline constexpr const char* kSavePrefix = ".zef1-save-";
@@ -84,6 +89,12 @@ bool isSaveTemporary(const QString& name);
 enum class SaveStep { Create, Write, Sync, Rename, SyncFolder };
 using SaveFault = int (*)(SaveStep step, const char* path);
 void setSaveFault(SaveFault fault);
+
+// For tests: called before a read opens the file and before it reads it; a
+// non-zero result fails that call with that errno.
+enum class ReadStep { Open, Read };
+using ReadFault = int (*)(ReadStep step, const char* path);
+void setReadFault(ReadFault fault);
 
 // Calls lineFn(begin, end) for each line of a data file's text (or bytes), a
 // line being ended by CR, CR LF, a lone LF or the end of the text;

@@ -9,6 +9,7 @@
 #include "results/PendingResult.h"
 
 #include <QCoreApplication>
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <optional>
@@ -229,7 +230,8 @@ TopThreeOutcome TopThreePass(const DataFolder& data, int level, const QString& t
 }
 
 TopThreeOutcome TopThreePass(const DataFolder& data, int level, const QString& today,
-                             const std::vector<TopThreeRow>& candidates, TopThreeRow* carried, const DataLock* held)
+                             const std::vector<TopThreeRow>& candidates, TopThreeRow* carried, const DataLock* held,
+                             const textfile::BeforeWrite& beforeWrite)
 {
     TopThreeOutcome out;
     const QString path = data.dataFile(TopThreeFileName(level));
@@ -241,13 +243,16 @@ TopThreeOutcome TopThreePass(const DataFolder& data, int level, const QString& t
     QByteArray bytes;
     bool write = false;
     const textfile::FileRead read = textfile::readFile(path, textfile::kRecordFileLimits);
-    if (read.status == textfile::FileRead::Status::TooLarge || read.status == textfile::FileRead::Status::Refused) {
-        // Not the program's, or a link or the like at its name: shown as a
-        // fresh list, neither read nor written over.
+    if (!read.ok() && !read.missing()) {
+        // Not the program's, a link or the like at its name, or a file this
+        // account may not read or the disk failed on: shown as a fresh list,
+        // never written over, since placeholder rows would lose every best
+        // result in it. An unreadable file may become readable again, so a
+        // session's result then waits in a kept file.
         out.rows = {PlaceholderRow(today), PlaceholderRow(today), PlaceholderRow(today)};
         out.saved = false;
         out.leftAlone = true;
-        out.lasting = true;
+        out.lasting = read.status != textfile::FileRead::Status::Failed;
         out.error = read.reason;
         return out;
     }
@@ -291,6 +296,11 @@ TopThreeOutcome TopThreePass(const DataFolder& data, int level, const QString& t
         out.saved = false;
         out.lasting = !lock.busy();
         out.error = lock.reason();
+        return out;
+    }
+    if (beforeWrite && !beforeWrite(bytes)) {
+        out.saved = false;
+        out.error = textfile::plainReason(EIO, true);
         return out;
     }
     out.saved = textfile::writeAtomically(path, bytes, &out.error, &out.lasting);

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/TextFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -63,7 +65,7 @@ struct TopThreeOutcome {
     TopThreeRows rows;   // the list as it now stands (as written, or as read)
     bool wrote = false;
     bool saved = true;
-    bool leftAlone = false; // the file is none of the program's (too large, a link): left alone
+    bool leftAlone = false; // the file is none of the program's (too large, a link) or unreadable: left alone
     bool lasting = false;   // the failure stays until someone changes something
     QString error;
 };
@@ -84,9 +86,10 @@ TopThreeOutcome TopThreePass(const DataFolder& data, int level, const QString& t
                              const DataLock* held = nullptr);
 // The same with CANDIDATES offered one after another in one rewrite, the
 // file ending exactly as after one pass each; *carried is the last one's.
+// BEFOREWRITE, when given, sees the file's new bytes before they are written.
 TopThreeOutcome TopThreePass(const DataFolder& data, int level, const QString& today,
                              const std::vector<TopThreeRow>& candidates, TopThreeRow* carried = nullptr,
-                             const DataLock* held = nullptr);
+                             const DataLock* held = nullptr, const textfile::BeforeWrite& beforeWrite = {});
 
 // The message that tells the pupil the file could not be saved.
 QString TopThreeSaveFailedText(const QString& reason);

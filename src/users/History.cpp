@@ -12,6 +12,7 @@
 #include "users/UserTexts.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <optional>
@@ -167,7 +168,7 @@ HistoryFileOutcome HistoryFilePass(HistoryMode mode, const QString& path, const 
 
 HistoryFileOutcome HistoryFilePass(const QString& path, const QString& name, const QString& today,
                                    const std::vector<HistoryRecord>& sessions, const DataLock& lock,
-                                   const OnSessionRecord& onSessionRecord)
+                                   const OnSessionRecord& onSessionRecord, const textfile::BeforeWrite& beforeWrite)
 {
     const bool record = !sessions.empty();
     HistoryFileOutcome o;
@@ -239,7 +240,13 @@ HistoryFileOutcome HistoryFilePass(const QString& path, const QString& name, con
     if (!record && out.startDate.isEmpty())
         out.startDate = out.lastDate;
 
-    out.saved = canWrite && textfile::writeAtomically(path, HistoryFileBytes(best, kept), &why, &lasting);
+    const QByteArray bytes = HistoryFileBytes(best, kept);
+    if (canWrite && beforeWrite && !beforeWrite(bytes)) {
+        canWrite = false;
+        why = textfile::plainReason(EIO, true);
+        lasting = false;
+    }
+    out.saved = canWrite && textfile::writeAtomically(path, bytes, &why, &lasting);
     if (!out.saved) {
         o.reason = why;
         o.message = usertext::text(usertext::kHistoryWriteFailed).arg(name, why);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Platform.h"
+#include "platform/TextFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -121,9 +122,11 @@ HistoryFileOutcome HistoryFilePass(HistoryMode mode, const QString& path, const 
 // The same with SESSIONS recorded one after another in one rewrite (view
 // mode when there are none), the file ending exactly as after one pass each;
 // TODAY dates the placeholder lines of a new file.
+// BEFOREWRITE, when given, sees the file's new bytes before they are written.
 HistoryFileOutcome HistoryFilePass(const QString& path, const QString& name, const QString& today,
                                    const std::vector<HistoryRecord>& sessions, const DataLock& lock,
-                                   const OnSessionRecord& onSessionRecord = {});
+                                   const OnSessionRecord& onSessionRecord = {},
+                                   const textfile::BeforeWrite& beforeWrite = {});
 
 // Steps 2 and 3 of a pass: sets the pending result from the session (or to
 // 0, 0 in view mode) and today's date, and returns it as a record.

@@ -12,6 +12,8 @@
 #include "users/UserFile.h"
 #include "users/UserTexts.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -20,7 +22,11 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,23 +66,62 @@ QByteArray KeptResultBytes(const KeptResult& r)
     line("date", r.date);
     line("history", r.history ? QStringLiteral("1") : QStringLiteral("0"));
     line("top", r.topThree ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!r.historyAfter.isEmpty())
+        line("history-after", r.historyAfter);
+    if (!r.topAfter.isEmpty())
+        line("top-after", r.topAfter);
     return text.toUtf8();
 }
 
+namespace {
+
+// No text of a kept file may split the history's or the top three's records,
+// nor lose a leading blank that their readers skip.
+bool recordText(const QString& value)
+{
+    return !value.contains(',') && !value.contains('\r') && !value.contains('\n') && !value.startsWith(' ')
+        && !value.startsWith('\t');
+}
+
+bool digest(const QString& value)
+{
+    if (value.size() != 64)
+        return false;
+    for (QChar c : value)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    return true;
+}
+
+QString digestOf(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace
+
 std::optional<KeptResult> ParseKeptResult(const QByteArray& bytes)
 {
-    const QStringList lines = QString::fromUtf8(bytes).split('\n');
-    if (lines.isEmpty() || lines[0] != QLatin1String(kKeptHeader))
+    if (!bytes.isValidUtf8())
         return std::nullopt;
+    QStringList lines = QString::fromUtf8(bytes).split('\n');
+    // The writer ends every line, the last one too.
+    if (lines.size() < 2 || lines[0] != QLatin1String(kKeptHeader) || !lines.back().isEmpty())
+        return std::nullopt;
+    lines.removeLast();
+    static const QStringList required = {"when", "level", "stem", "name", "percent", "seconds", "date", "history", "top"};
+    static const QStringList optional = {"history-after", "top-after"};
     KeptResult r;
-    int seen = 0;
-    bool ok = true;
-    for (qsizetype i = 1; i < lines.size() && ok; ++i) {
+    QSet<QString> seen;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
         const qsizetype eq = lines[i].indexOf('=');
         if (eq < 0)
-            continue;
+            return std::nullopt;
         const QString key = lines[i].left(eq);
         const QString value = lines[i].mid(eq + 1);
+        if ((!required.contains(key) && !optional.contains(key)) || seen.contains(key) || value.contains('\r'))
+            return std::nullopt;
+        seen.insert(key);
         bool good = true;
         if (key == "when")
             r.when = value.toLongLong(&good);
@@ -86,24 +131,31 @@ std::optional<KeptResult> ParseKeptResult(const QByteArray& bytes)
             r.stem = value;
         else if (key == "name")
             r.name = value;
-        else if (key == "percent")
+        else if (key == "percent") {
             r.percent = value.toShort(&good);
-        else if (key == "seconds") {
+            good = good && r.percent >= 0 && r.percent <= 100;
+        } else if (key == "seconds") {
             const double s = value.toDouble(&good);
-            good = good && std::isfinite(s);
+            good = good && std::isfinite(s) && s >= 0 && s <= FLT_MAX;
             r.seconds = float(s);
-        } else if (key == "date")
+        } else if (key == "date") {
             r.date = value;
-        else if (key == "history")
-            r.history = value == "1";
-        else if (key == "top")
-            r.topThree = value == "1";
-        else
-            continue;
-        ok = good;
-        ++seen;
+            good = !value.isEmpty() && recordText(value);
+        } else if (key == "history" || key == "top") {
+            good = value == "0" || value == "1";
+            (key == "history" ? r.history : r.topThree) = value == "1";
+        } else if (key == "history-after" || key == "top-after") {
+            good = digest(value);
+            (key == "history-after" ? r.historyAfter : r.topAfter) = value;
+        }
+        if (!good)
+            return std::nullopt;
     }
-    if (!ok || seen != 9 || r.level < 1 || r.level > 4 || (r.history && !IsSafeStem(r.stem)))
+    for (const QString& key : required)
+        if (!seen.contains(key))
+            return std::nullopt;
+    if (r.level < 1 || r.level > 4 || !recordText(r.name) || !recordText(r.stem) ||
+        (r.history && !IsSafeStem(r.stem)))
         return std::nullopt;
     return r;
 }
@@ -116,6 +168,58 @@ bool KeepResult(const DataFolder& data, const KeptResult& r, QString* error)
     return textfile::writeAtomically(data.dataFile(name), KeptResultBytes(r), error);
 }
 
+namespace {
+
+// Renames the damaged kept file NAME out of the fold's way, never over
+// another file; the new name, or empty text and *why.
+QString putAside(const DataFolder& data, const QString& name, QString* why)
+{
+    const QString aside = QString::fromLatin1(kDamagedKeptPrefix) + name.mid(int(std::strlen(kKeptPrefix)));
+    const QByteArray from = QFile::encodeName(data.dataFile(name));
+    const QByteArray to = QFile::encodeName(data.dataFile(aside));
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
+        *why = textfile::plainReason(errno, true);
+        return {};
+    }
+    return aside;
+}
+
+void syncFolder(const DataFolder& data)
+{
+    const int fd = ::open(QFile::encodeName(data.dataRoot()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Whether the file at PATH holds exactly the bytes whose digest is DIGEST.
+bool holds(const QString& path, const QString& digest)
+{
+    if (digest.isEmpty())
+        return false;
+    const textfile::FileRead read = textfile::readFile(path, textfile::kRecordFileLimits);
+    return read.ok() && digestOf(read.bytes) == digest;
+}
+
+} // namespace
+
+// Idempotent whenever it is killed or the power fails, because a kept file
+// says, before any file it goes into is written, what that file will hold
+// once it is in:
+//  1. Before a history or top-three file is rewritten, the digest of its new
+//     bytes is written into every kept file going into it (atomically, the
+//     folder synced), so no rewrite happens that the kept files do not name.
+//  2. On the next fold, a kept file whose named file holds exactly those
+//     bytes is in that file already and is not applied again; any other
+//     content means the rewrite never took place (or was undone by a power
+//     cut before its folder sync), and the session is applied again. Every
+//     writer of these files folds first under the lock, so nothing else
+//     changes them in between; a pass that rewrites a file unchanged keeps
+//     its digest.
+//  3. Only after both rewrites (each synced with its folder) are the kept
+//     files removed, and the folder is synced after the removals, so that a
+//     power cut can at most bring back kept files that step 2 recognises.
 FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock)
 {
     FoldOutcome out;
@@ -132,16 +236,67 @@ FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock)
             continue;
         const QString path = data.dataFile(name);
         const textfile::FileRead read = textfile::readFile(path, textfile::kRecordFileLimits);
-        if (!read.ok())
+        if (read.missing())
+            continue; // gone since the listing
+        if (!read.ok()) {
+            if (data.firstNotice(kUnreadableNotice, name))
+                out.notices << QCoreApplication::translate("KeptResults", "A session kept for later in \"%1\" could not "
+                                                                          "be read (%2). It was left as it was.")
+                                   .arg(name, read.reason);
             continue;
-        if (auto r = ParseKeptResult(read.bytes))
+        }
+        if (auto r = ParseKeptResult(read.bytes)) {
             kept.push_back({path, *r, *r});
+            continue;
+        }
+        QString why;
+        const QString aside = putAside(data, name, &why);
+        if (!aside.isEmpty())
+            ++out.putAside;
+        if (data.firstNotice(kUnreadableNotice, name))
+            out.notices << (aside.isEmpty()
+                                ? QCoreApplication::translate("KeptResults", "A session kept for later in \"%1\" is "
+                                                                             "damaged and was not saved. It could not be "
+                                                                             "put aside (%2).")
+                                      .arg(name, why)
+                                : QCoreApplication::translate("KeptResults", "A session kept for later in \"%1\" is "
+                                                                             "damaged and was not saved. It was put aside "
+                                                                             "as \"%2\".")
+                                      .arg(name, aside));
     }
+    if (out.putAside > 0)
+        syncFolder(data);
     // Sessions of one copy ended in the same millisecond keep their order by
     // the serial number in their names.
     std::sort(kept.begin(), kept.end(), [](const Entry& a, const Entry& b) {
         return a.r.when != b.r.when ? a.r.when < b.r.when : a.path < b.path;
     });
+
+    // What an earlier fold that was cut short did already.
+    for (Entry& e : kept) {
+        if (e.r.history && holds(data.dataFile(e.r.stem), e.r.historyAfter))
+            e.r.history = false;
+        if (e.r.topThree && holds(data.dataFile(TopThreeFileName(e.r.level)), e.r.topAfter))
+            e.r.topThree = false;
+    }
+
+    // The digest of a file's new bytes into each kept file going into it.
+    auto announce = [](std::vector<Entry*>& entries, QString KeptResult::*after) {
+        return [&entries, after](const QByteArray& bytes) {
+            const QString d = digestOf(bytes);
+            for (Entry* e : entries) {
+                if (e->r.*after == d)
+                    continue;
+                KeptResult marked = e->r;
+                marked.*after = d;
+                if (!textfile::writeAtomically(e->path, KeptResultBytes(marked)))
+                    return false;
+                e->r.*after = d;
+                e->before.*after = d;
+            }
+            return true;
+        };
+    };
 
     // One rewrite per file: the history files' sessions and each level's
     // candidates go in one after another, as one pass each would put them.
@@ -158,7 +313,9 @@ FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock)
         for (const Entry* e : entries)
             sessions.push_back({e->r.percent, e->r.seconds, e->r.date});
         const Entry& first = *entries.front();
-        if (HistoryFilePass(data.dataFile(first.r.stem), first.r.name, first.r.date, sessions, lock).pass.saved)
+        if (HistoryFilePass(data.dataFile(first.r.stem), first.r.name, first.r.date, sessions, lock, {},
+                            announce(entries, &KeptResult::historyAfter))
+                .pass.saved)
             for (Entry* e : entries)
                 e->r.history = false;
     }
@@ -166,15 +323,18 @@ FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock)
         std::vector<TopThreeRow> candidates;
         for (const Entry* e : entries)
             candidates.push_back({e->r.name, e->r.percent, e->r.seconds, e->r.date});
-        if (TopThreePass(data, level, entries.front()->r.date, candidates, nullptr, &lock).saved)
+        if (TopThreePass(data, level, entries.front()->r.date, candidates, nullptr, &lock,
+                         announce(entries, &KeptResult::topAfter))
+                .saved)
             for (Entry* e : entries)
                 e->r.topThree = false;
     }
 
+    bool removed = false;
     for (const Entry& e : kept) {
         const KeptResult& r = e.r;
         if (!r.history && !r.topThree) {
-            QFile::remove(e.path);
+            removed = QFile::remove(e.path) || removed;
             ++out.folded;
         } else {
             // What is in stays in: the file is rewritten with the rest only.
@@ -183,6 +343,8 @@ FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock)
             ++out.left;
         }
     }
+    if (removed)
+        syncFolder(data);
     return out;
 }
 
@@ -190,43 +352,15 @@ int RemoveStaleTemporaries(const DataFolder& data, const DataLock& lock, qint64 
 {
     if (!lock.isLocked())
         return 0;
-    // The program's earlier versions saved through "NAME.XXXXXX", NAME one of
-    // its own files; a history file's name may itself hold a point and
-    // digits, so only a suffix with a letter in it can be such a leftover,
-    // and never a name the user list uses.
-    QStringList own = {QString::fromLatin1(kUserFileName), QStringLiteral("zef1.HLP")};
-    for (int level = 1; level <= 4; ++level)
-        own << TopThreeFileName(level);
-    QSet<QString> stems;
-    if (const textfile::FileRead users = textfile::readFile(data.dataFile(kUserFileName), textfile::kUserFileLimits); users.ok())
-        for (const UserRecord& u : ParseUserFile(textfile::decode(users.bytes)))
-            for (const QString& stem : u.stems)
-                if (IsSafeStem(stem)) {
-                    own << stem;
-                    stems.insert(stem);
-                }
-    // Their six characters are drawn from letters of both cases and digits;
-    // a word (all one case, or capitalised) is taken for a name of someone's own.
-    auto earlierSave = [&](const QString& name) {
-        if (name.size() < 8 || name[name.size() - 7] != '.' || stems.contains(name))
-            return false;
-        const QString suffix = name.right(6);
-        int upper = 0, lower = 0, digits = 0;
-        for (QChar c : suffix) {
-            if (c.unicode() > 127 || !c.isLetterOrNumber())
-                return false;
-            upper += c.isUpper() ? 1 : 0;
-            lower += c.isLower() ? 1 : 0;
-            digits += c.isDigit() ? 1 : 0;
-        }
-        const bool word = digits == 0 && (upper == 0 || lower == 0 || (upper == 1 && suffix[0].isUpper()));
-        return upper + lower > 0 && !word && own.contains(name.left(name.size() - 7));
-    };
-
+    // Only the save's own temporaries: a leading dot and a prefix of this
+    // program's that no person names a file with, nor any other file of the
+    // program. Leftovers of its earlier versions ("users.dat.Ab3xYz") cannot
+    // be told from a teacher's backup ("users.dat.bak001") by their names,
+    // so they stay: a few stray bytes cost less than a lost backup.
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     int removed = 0;
     for (const QString& name : namesIn(data)) {
-        if (!textfile::isSaveTemporary(name) && !earlierSave(name))
+        if (!textfile::isSaveTemporary(name))
             continue;
         const QByteArray path = QFile::encodeName(data.dataFile(name));
         struct stat st {};
@@ -238,6 +372,8 @@ int RemoveStaleTemporaries(const DataFolder& data, const DataLock& lock, qint64 
         if (::unlink(path.constData()) == 0)
             ++removed;
     }
+    if (removed > 0)
+        syncFolder(data);
     return removed;
 }
 
@@ -270,7 +406,7 @@ SessionSave SaveSession(const HistoryContext& cx, const std::optional<SessionOut
     // copy of the program must not wait for the box.
     std::optional<DataLock> lock(std::in_place, pf.data);
     if (lock->isLocked())
-        FoldKeptResults(pf.data, *lock);
+        told << FoldKeptResults(pf.data, *lock).notices;
 
     if (path.isEmpty()) {
         out.history.startDate = out.history.lastDate = now.date;
@@ -334,13 +470,16 @@ SessionSave SaveSession(const HistoryContext& cx, const std::optional<SessionOut
 bool FoldAndEnsureTopThree(const Platform& platform, const QString& titleText, int level, bool tidy)
 {
     std::optional<DataLock> lock(std::in_place, platform.data);
+    QStringList notices;
     if (lock->isLocked()) {
         if (tidy)
             RemoveStaleTemporaries(platform.data, *lock);
-        FoldKeptResults(platform.data, *lock);
+        notices = FoldKeptResults(platform.data, *lock).notices;
     }
     const TopThreeOutcome out = TopThreePass(platform.data, level, platform.clock.shortDate(), nullptr, nullptr, &*lock);
     lock.reset();
+    for (const QString& text : notices)
+        platform.prompter.message(text, titleText, Buttons::Ok, Icon::Exclamation);
     if (out.saved)
         return true;
     TellTopThreeFailure(platform, titleText, level, out.error, out.leftAlone);

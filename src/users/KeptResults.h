@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <optional>
 
@@ -25,13 +26,25 @@ struct KeptResult {
     QString date;
     bool history = true;  // still to go into the history file
     bool topThree = true; // still to be offered to the top three
+    // The SHA-256 (hex) of the history file and of the top-three file as a
+    // fold that had begun to write them would leave them: a file that holds
+    // exactly that already has this session in it (see FoldKeptResults).
+    QString historyAfter;
+    QString topAfter;
     friend bool operator==(const KeptResult&, const KeptResult&) = default;
 };
 
 // The kept files: a leading dot (no history file's name has one) and this prefix.
 inline constexpr const char* kKeptPrefix = ".zef1-kept-";
+// A kept file that does not read as one is renamed to this prefix and the
+// rest of its name, out of the fold's way, for a person to look at.
+inline constexpr const char* kDamagedKeptPrefix = "zef1-damaged-kept-";
 
 QByteArray KeptResultBytes(const KeptResult& r);
+// Nothing unless BYTES are a kept file as KeptResultBytes writes one: each
+// key once, no other line, a percentage of 0 to 100, seconds neither
+// negative nor beyond single precision, and no text that could split a
+// record of the history or the top three (a CR, an LF or a comma).
 std::optional<KeptResult> ParseKeptResult(const QByteArray& bytes);
 
 // Writes R into a new file of this copy's own in the data folder, atomically
@@ -46,12 +59,17 @@ bool KeepResult(const DataFolder& data, const KeptResult& r, QString* error = nu
 struct FoldOutcome {
     int folded = 0; // kept results wholly saved and removed
     int left = 0;   // kept results still waiting
+    int putAside = 0; // damaged kept files renamed out of the way
+    // What to tell once the lock is let go: a kept file that could not be
+    // read, or was damaged and put aside; each once a run.
+    QStringList notices;
 };
 FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock);
 
 // Under LOCK: removes what saves of a killed copy left behind, the save's
-// temporary files (and those of the program's earlier versions, named after
-// one of its own files) that are older than OLDERTHANMS. Nothing else.
+// own temporary files (textfile::isSaveTemporary) older than OLDERTHANMS.
+// Nothing else: any other name could be a person's, or one of the
+// program's own files.
 int RemoveStaleTemporaries(const DataFolder& data, const DataLock& lock, qint64 olderThanMs = 60000);
 
 // The end of a session: under one hold of the data lock, the kept results

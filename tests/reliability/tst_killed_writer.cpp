@@ -68,23 +68,34 @@ private slots:
         QVERIFY(QFile::exists(data + '/' + left));
         age(data + '/' + left, 120);
 
-        // Around it: leftovers of the program's earlier saves ("NAME.XXXXXX"
-        // after one of its own files), and what must stay.
-        const QStringList go = {left, "M1.WgNZNE", "users.dat.q3ZpLk", "TTuse2.dat.AbC123"};
-        put(data + "/M1.WgNZNE", "80,2,x\r", 120);
-        put(data + "/users.dat.q3ZpLk", "half a list", 120);
-        put(data + "/TTuse2.dat.AbC123", "half a list", 120);
+        // Around it: what must stay. Names of an earlier version's saves
+        // ("NAME.XXXXXX") cannot be told from a person's backups, so both stay.
+        const QStringList go = {left};
         const QStringList stay = {
             ".zef1-save-Young1",   // a copy may be writing it now
+            ".zef1-save-Young2",   // half a minute old: the same
             ".zef1-save-abc",      // not the pattern
             "M1234567.123456",     // a history file whose name has a point
-            "users.dat.backup",    // a word: someone's copy
+            "users.dat.backup",    // someone's copies
             "users.dat.Backup",
-            "notes.WgNZNE",        // after none of the program's files
+            "users.dat.bak001",
+            "users.dat.2026v1",
+            "users.dat.v2copy",
+            "users.dat.q3ZpLk",
+            "TTuse1.dat.copy01",
+            "TTuse1.dat.Term01",
+            "M200.old123",
+            "M1.WgNZNE",
+            "zef1.HLP.orig01",
+            "M100.a1b2c3",
+            "notes.WgNZNE",
+            "M1234567.sums",       // the program's own answer records and settings
+            "M-notreg.sums",
+            "M1234567.settings",
             "M1",
         };
         for (const QString& name : stay)
-            put(data + '/' + name, "kept\r", name == ".zef1-save-Young1" ? 0 : 120);
+            put(data + '/' + name, "kept\r", name == ".zef1-save-Young1" ? 0 : name == ".zef1-save-Young2" ? 30 : 120);
         QVERIFY(QFile::link(tmp.path() + "/elsewhere", data + "/.zef1-save-Linked"));
         age(data + "/users.dat", 120);
 

@@ -196,7 +196,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("reads");
-        const KeptResult r{1766400000123, 3, "B1234567.5", "Zoë", 66, 3.3333333f, "22/12/2026", true, false};
+        const KeptResult r{1766400000123, 3, "B1234567.5", "Zoë", 66, 3.3333333f, "22/12/2026", true, false, {}, {}};
         QTest::newRow("as written") << KeptResultBytes(r) << true;
         QTest::newRow("cut short") << KeptResultBytes(r).left(60) << false;
         QTest::newRow("another header") << QByteArray("zef1 kept result 2\n") + KeptResultBytes(r).mid(19) << false;
@@ -208,7 +208,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, reads);
-        const KeptResult r{1766400000123, 3, "B1234567.5", "Zoë", 66, 3.3333333f, "22/12/2026", true, false};
+        const KeptResult r{1766400000123, 3, "B1234567.5", "Zoë", 66, 3.3333333f, "22/12/2026", true, false, {}, {}};
         const std::optional<KeptResult> back = ParseKeptResult(bytes);
         QCOMPARE(back.has_value(), reads);
         if (reads)
