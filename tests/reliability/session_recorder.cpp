@@ -14,7 +14,8 @@
 // user's. --lock-wait sets how long the data lock is waited for;
 // --hang-in-sync makes every save stop for good before it syncs its
 // temporary file (for a test to kill it there); --fold first folds the
-// results kept in the folder, as the start form does.
+// results kept in the folder, as the start form does, between the lines
+// "folding" and "folded".
 #include "drill/Session.h"
 #include "fakes/Fakes.h"
 #include "platform/RandomSource.h"
@@ -101,8 +102,15 @@ int main(int argc, char** argv)
     FakeUsersView view;
     UserOperations ops(pf, user, session.level, title, view);
 
-    if (a.contains(QStringLiteral("--fold")) && !FoldAndEnsureTopThree(pf, title, 1, true))
-        std::printf("fold failed\n");
+    if (a.contains(QStringLiteral("--fold"))) {
+        // The fold's start and end, for a test that kills it in between.
+        std::printf("folding\n");
+        std::fflush(stdout);
+        if (!FoldAndEnsureTopThree(pf, title, 1, true))
+            std::printf("fold failed\n");
+        std::printf("folded\n");
+        std::fflush(stdout);
+    }
 
     for (int seq = first; seq < first + count; ++seq) {
         clock.tag = QStringLiteral("c%1-%2").arg(id).arg(seq);
