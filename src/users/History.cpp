@@ -189,6 +189,9 @@ HistoryFileOutcome HistoryFilePass(const QString& path, const QString& name, con
         o.reason = read.reason;
         o.message = usertext::text(usertext::kHistoryReadFailed).arg(name, read.reason);
         o.oncePerRun = read.status == Status::TooLarge || read.status == Status::Refused;
+        // A file this account may not read now, or the disk failed on, may
+        // be readable later: a session then waits in a kept file.
+        o.mayPass = read.status == Status::Failed;
         return o;
     }
 
