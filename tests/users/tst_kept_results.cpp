@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -203,7 +204,68 @@ private slots:
         QTest::newRow("level 5") << KeptResultBytes(r).replace("level=3", "level=5") << false;
         QTest::newRow("stem outside") << KeptResultBytes(r).replace("stem=B1234567.5", "stem=../x") << false;
         QTest::newRow("seconds not a number") << KeptResultBytes(r).replace("seconds=3.33333325", "seconds=nan") << false;
+        const QByteArray w = KeptResultBytes(r);
+        auto with = [&w](const char* from, const char* to) { return QByteArray(w).replace(from, to); };
+        // Text that would forge or split a record of the history or the top three.
+        QTest::newRow("date with a CR") << with("date=22/12/2026", "date=22/12/2026\r100,0.1,x") << false;
+        QTest::newRow("date with a comma") << with("date=22/12/2026", "date=22/12,2026") << false;
+        QTest::newRow("date empty") << with("date=22/12/2026", "date=") << false;
+        QTest::newRow("date after a blank") << with("date=22/12/2026", "date= 22/12/2026") << false;
+        QTest::newRow("name with a comma") << with("name=Zoë", "name=Zoë,100") << false;
+        QTest::newRow("name with a CR") << with("name=Zoë", "name=Zoë\r") << false;
+        QTest::newRow("percent 101") << with("percent=66", "percent=101") << false;
+        QTest::newRow("percent 32767") << with("percent=66", "percent=32767") << false;
+        QTest::newRow("percent -5") << with("percent=66", "percent=-5") << false;
+        QTest::newRow("percent overflowing") << with("percent=66", "percent=99999") << false;
+        QTest::newRow("percent 0") << with("percent=66", "percent=0") << true;
+        QTest::newRow("percent 100") << with("percent=66", "percent=100") << true;
+        QTest::newRow("seconds 0") << with("seconds=3.33333325", "seconds=0") << true;
+        QTest::newRow("seconds -3") << with("seconds=3.33333325", "seconds=-3") << false;
+        QTest::newRow("seconds inf") << with("seconds=3.33333325", "seconds=inf") << false;
+        QTest::newRow("seconds past single") << with("seconds=3.33333325", "seconds=1e39") << false;
+        QTest::newRow("when overflowing") << with("when=1766400000123", "when=99999999999999999999") << false;
+        QTest::newRow("a key missing") << with("level=3\n", "") << false;
+        QTest::newRow("a key twice") << with("level=3\n", "level=3\nlevel=3\n") << false;
+        QTest::newRow("an unknown key") << with("level=3\n", "level=3\ncolour=red\n") << false;
+        QTest::newRow("a line without a key") << with("level=3\n", "level=3\nstray\n") << false;
+        QTest::newRow("a flag of 2") << with("top=0", "top=2") << false;
+        QTest::newRow("no last line end") << w.chopped(1) << false;
+        QTest::newRow("a header with a CR") << with("result 1\n", "result 1\r\n") << false;
+        QTest::newRow("not UTF-8") << with("name=Zoë", "name=Zo\xEB") << false;
+        QTest::newRow("a digest too short") << w + "top-after=abc\n" << false;
     }
+    // A fold met midway: the digests it names come back as written.
+    void keptFileWithDigestsReadsBack()
+    {
+        KeptResult r{1766400000123, 1, "M1", "Ann", 70, 2.5f, "02/01/2027", true, true, {}, {}};
+        r.historyAfter = QString(64, 'a');
+        r.topAfter = QString(64, '0');
+        QCOMPARE(ParseKeptResult(KeptResultBytes(r)), std::optional<KeptResult>(r));
+    }
+
+    // A damaged kept file is never folded nor deleted: it is put aside under
+    // a name of its own, and told once.
+    void damagedKeptFileIsPutAsideAndToldOnce()
+    {
+        QTemporaryDir tmp;
+        const QString dir = folderWith(tmp, "data");
+        const KeptResult good{1766400000123, 1, "M1", "Bob", 99, 1.0f, "02/01/2027", true, true, {}, {}};
+        const QByteArray forged = KeptResultBytes(good).replace("date=02/01/2027", "date=02/01/2027\r100,0.1,x");
+        const QString name = QString::fromLatin1(kKeptPrefix) + "0123456789abcdef-1766400000123-00000001";
+        QVERIFY(textfile::writeAtomically(dir + '/' + name, forged));
+        Copy copy(dir);
+        QVERIFY(FoldAndEnsureTopThree(copy.platform(), kTitle, 1, true));
+        QVERIFY(FoldAndEnsureTopThree(copy.platform(), kTitle, 1, true));
+        const QString aside = QString::fromLatin1(kDamagedKeptPrefix) + name.mid(int(strlen(kKeptPrefix)));
+        QCOMPARE(copy.fx.prompter.texts(),
+                 QStringList{QStringLiteral("A session kept for later in \"%1\" is damaged and was not saved. "
+                                            "It was put aside as \"%2\".").arg(name, aside)});
+        QCOMPARE(bytesOf(dir + '/' + aside), forged);
+        QVERIFY(keptFiles(dir).isEmpty());
+        QCOMPARE(bytesOf(dir + "/M1"), kHistory);
+        QCOMPARE(bytesOf(dir + "/TTuse1.dat"), kTop);
+    }
+
     void keptFileReadsBack()
     {
         QFETCH(QByteArray, bytes);
@@ -211,7 +273,7 @@ private slots:
         const KeptResult r{1766400000123, 3, "B1234567.5", "Zoë", 66, 3.3333333f, "22/12/2026", true, false, {}, {}};
         const std::optional<KeptResult> back = ParseKeptResult(bytes);
         QCOMPARE(back.has_value(), reads);
-        if (reads)
+        if (reads && bytes == KeptResultBytes(r))
             QCOMPARE(*back, r);
     }
 };
