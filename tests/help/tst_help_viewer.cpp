@@ -206,6 +206,9 @@ private slots:
         QTest::newRow("empty file") << "zef1.HLP" << QByteArray("") << "is empty";
         QTest::newRow("compiled help") << "zef1.HLP" << QByteArray("?_\x03\0\0\0binary", 12)
                                        << "is not a help document";
+        // Whatever was looked at before, the viewer itself never reads
+        // through a link at the file's name.
+        QTest::newRow("a link") << "link" << QByteArray() << "could not be opened";
     }
     void problemsAreToldInTheWindowAndTheViewerRecovers()
     {
@@ -216,6 +219,10 @@ private slots:
         const QString path = name.isEmpty() ? QString() : QDir::cleanPath(dir.path() + '/' + name);
         if (!bytes.isNull())
             QVERIFY(writeFile(path, bytes));
+        if (name == "link") {
+            QVERIFY(writeFile(dir.path() + "/outside.html", "<p>outside page</p>"));
+            QVERIFY(QFile::link(dir.path() + "/outside.html", path));
+        }
 
         QtHelpViewer viewer(kTitle);
         // A good page first, so that nothing of it may linger.
@@ -224,6 +231,7 @@ private slots:
         HelpWindow* w = viewer.window();
         QVERIFY(w->isVisible());
         QVERIFY2(shownText(w).contains(message), qPrintable(shownText(w)));
+        QVERIFY(!shownText(w).contains("outside page"));
         if (!path.isEmpty())
             QVERIFY(shownText(w).contains(QDir::toNativeSeparators(path)));
         QVERIFY(w->currentTopic().isEmpty());

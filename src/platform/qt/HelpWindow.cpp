@@ -203,19 +203,36 @@ void HelpWindow::open(const QString& file, const QString& keyword)
     activateWindow();
 }
 
+// A help document may be large and is often written with long lines.
+static constexpr textfile::SizeLimits kHelpFileLimits{64 * 1024 * 1024, 64 * 1024 * 1024};
+
 bool HelpWindow::load(const QString& file)
 {
     const QString shown = QDir::toNativeSeparators(file);
     const QFileInfo info(file);
-    QFile f(file);
-    if (info.isDir() || !f.open(QIODevice::ReadOnly)) {
-        showMessage(tr("Help is not available"), tr("The help file “%1” could not be opened.").arg(shown));
-        return false;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        showMessage(tr("Help is not available"), tr("The help file “%1” could not be read.").arg(shown));
-        return false;
+    QByteArray bytes;
+    if (file.startsWith(':')) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            showMessage(tr("Help is not available"), tr("The help file “%1” could not be opened.").arg(shown));
+            return false;
+        }
+        bytes = f.readAll();
+    } else {
+        // Opened without following a link at its name, and checked on the
+        // open descriptor: a link swapped in after any earlier look at the
+        // name cannot show a file from outside.
+        textfile::FileRead read = textfile::readFile(file, kHelpFileLimits);
+        using Status = textfile::FileRead::Status;
+        if (read.status == Status::Missing || read.status == Status::Refused) {
+            showMessage(tr("Help is not available"), tr("The help file “%1” could not be opened.").arg(shown));
+            return false;
+        }
+        if (!read.ok()) {
+            showMessage(tr("Help is not available"), tr("The help file “%1” could not be read.").arg(shown));
+            return false;
+        }
+        bytes = std::move(read.bytes);
     }
     if (bytes.trimmed().isEmpty()) {
         showMessage(tr("Help is not available"), tr("The help file “%1” is empty.").arg(shown));
