@@ -4,6 +4,7 @@
 #include "platform/qt/QtHelpViewer.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -242,6 +243,39 @@ private slots:
         viewer.showKeyword(kShippedHelpDocument, QStringLiteral("contents"));
         QCOMPARE(w->currentTopic(), QStringLiteral("contents"));
         QVERIFY(!w->findChild<QToolButton*>(QStringLiteral("back"))->isEnabled());
+    }
+
+    // The viewer opens on the side of the asking form where there is room to
+    // read: a form near one edge of the screen has it on the other side.
+    void theViewerOpensOnTheSideWithRoom_data()
+    {
+        QTest::addColumn<bool>("formAtLeft");
+        QTest::newRow("form at the left edge") << true;
+        QTest::newRow("form at the right edge") << false;
+    }
+    void theViewerOpensOnTheSideWithRoom()
+    {
+        QFETCH(bool, formAtLeft);
+        const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget form;
+        const int width = avail.width() / 4;
+        form.setGeometry(formAtLeft ? avail.left() + 10 : avail.right() - 10 - width, avail.top() + 100, width, 200);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+
+        QtHelpViewer viewer(kTitle);
+        viewer.showKeyword(kShippedHelpDocument, QStringLiteral("contents"));
+        const QRect shown = viewer.window()->frameGeometry();
+        const QString where = QStringLiteral("viewer %1..%2, form %3..%4, screen %5..%6")
+                                  .arg(shown.left()).arg(shown.right()).arg(form.frameGeometry().left())
+                                  .arg(form.frameGeometry().right()).arg(avail.left()).arg(avail.right());
+        QVERIFY2(avail.contains(shown), qPrintable(where));
+        QVERIFY2(!shown.intersects(form.frameGeometry()), qPrintable(where));
+        if (formAtLeft)
+            QVERIFY2(shown.left() > form.frameGeometry().right(), qPrintable(where));
+        else
+            QVERIFY2(shown.right() < form.frameGeometry().left(), qPrintable(where));
     }
 
     void aRepeatedRequestBringsTheSameWindowForward()
