@@ -39,6 +39,12 @@ using Rig = CoreRig;
 // for the one file that tells nothing itself.
 using Operation = std::function<QString(Rig&)>;
 
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
@@ -172,6 +178,65 @@ private slots:
         // No temporary file left beside it.
         for (const QString& name : QDir(dir).entryList(QDir::Files | QDir::Hidden))
             QVERIFY2(!textfile::isSaveTemporary(name), qPrintable(name));
+    }
+
+    // The writer itself, not only its callers' reads, refuses what is not a
+    // regular file at the name: when it is there from the start, and when it
+    // is swapped in while the save is under way (looked at again before the
+    // rename). It stays as it was, and the reason names it.
+    void writerRefusesWhatIsNotAFile_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("duringTheSave");
+        for (const char* what : {"fifo", "folder", "link"}) {
+            QTest::addRow("%s there before", what) << QString(what) << false;
+            QTest::addRow("%s swapped in", what) << QString(what) << true;
+        }
+    }
+    void writerRefusesWhatIsNotAFile()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, duringTheSave);
+        QTemporaryDir tmp;
+        static QString target;
+        static QString kind;
+        target = tmp.path() + "/TTuse1.dat";
+        kind = what;
+        QVERIFY(writeBytes(tmp.path() + "/outside", kOutside));
+        static const auto put = [] {
+            QFile::remove(target);
+            if (kind == "fifo")
+                return ::mkfifo(QFile::encodeName(target).constData(), 0666) == 0;
+            if (kind == "folder")
+                return QDir().mkdir(target);
+            return QFile::link(QFileInfo(target).path() + "/outside", target);
+        };
+        if (duringTheSave) {
+            QVERIFY(writeBytes(target, "old\r\n"));
+            textfile::setSaveFault([](textfile::SaveStep step, const char*) {
+                if (step == textfile::SaveStep::Sync)
+                    put();
+                return 0;
+            });
+        } else {
+            QVERIFY(put());
+        }
+        QString error;
+        const bool saved = textfile::writeAtomically(target, "new\r\n", &error);
+        textfile::setSaveFault(nullptr);
+        QVERIFY(!saved);
+        const QFileInfo left(target);
+        if (what == "fifo")
+            QVERIFY(!left.isSymLink() && !left.isFile() && !left.isDir() && left.exists());
+        else if (what == "folder")
+            QVERIFY(left.isDir());
+        else
+            QVERIFY(left.isSymLink());
+        QCOMPARE(error, textfile::refusal(target));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(*textfile::readBytes(tmp.path() + "/outside"), kOutside);
+        // No temporary left behind.
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), qsizetype(2));
     }
 
     // The data folder itself may be a link: a school's share mounted
