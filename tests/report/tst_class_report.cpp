@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +77,10 @@ private slots:
             << history("0,4,x", {"0,4,x"}) << "ok|1|0|0@x|0|0";
         QTest::newRow("damaged line: told, the rest still read")
             << history("60,3,y", {"50,3,x", "garbage", "60,3,y"}) << "damaged|2|60|60@y|55|50 60";
+        // The best line outlives the session it came from (the oldest go
+        // once the file is full), and the report shows it, not a kept one.
+        QTest::newRow("the stored best, of a session no longer kept")
+            << history("95,1,11/30/26", {"70,15,a", "80,3,b", "80,2,c"}) << "ok|3|95|80@c|76.6667|70 80 80";
         QTest::newRow("best line lost: the best session stands in")
             << QByteArray("oops\r40,2,a\r80,3,b\r80,2,c\r\r\r\n") << "damaged|3|80|80@c|66.6667|40 80 80";
         QTest::newRow("empty file is damaged, not zero") << QByteArray() << "damaged|0|-|-|-|";
@@ -163,15 +168,23 @@ private slots:
         QVERIFY(writer.waitForStarted());
         QFile(go).open(QIODevice::WriteOnly);
         int last = 0, reads = 0;
+        bool seen = false;
+        QElapsedTimer took;
+        took.start();
         while (writer.state() != QProcess::NotRunning || reads == 0) {
             const LevelCell c = ReadClassReport(f.data).pupils.at(0).levels[0];
             ++reads;
-            if (c.state == HistoryState::Missing)
-                continue;
-            QCOMPARE(c.state, HistoryState::Kept);
-            QVERIFY(c.sessions >= last);
-            last = c.sessions;
+            // Missing only until the writer's first save; once there, the
+            // file never goes. Every round gives the writer's end a look, so
+            // a writer that stopped early ends the loop at once.
+            if (c.state != HistoryState::Missing || seen) {
+                QCOMPARE(c.state, HistoryState::Kept);
+                QVERIFY(c.sessions >= last);
+                last = c.sessions;
+                seen = true;
+            }
             writer.waitForFinished(1);
+            QVERIFY2(took.elapsed() < 120000, "the writer did not finish");
         }
         QCOMPARE(writer.exitCode(), 0);
         const QList<QByteArray> passes = writer.readAllStandardOutput().trimmed().split('\n');
