@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -35,6 +36,42 @@ class TestViewModule : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program itself loads the module well after its start form's first
+    // paint, which must not wait for Qt Charts: the dynamic loader's own
+    // account of what it loaded, against the program's start-up trace.
+    void theProgramLoadsItOnlyAfterTheFirstPaint()
+    {
+        QTemporaryDir dir;
+        auto run = [&dir](const char* trace, int killAfterMs) {
+            QProcess program;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+            env.insert("ZEFRO_DATA_DIR", dir.filePath("data"));
+            env.insert("XDG_RUNTIME_DIR", dir.path());
+            env.insert("ZEFRO_STARTUP_TRACE", trace);
+            env.insert("LD_DEBUG", "files");
+            program.setProcessEnvironment(env);
+            program.start(ZEFRO_PROGRAM, {});
+            if (killAfterMs > 0) {
+                QTest::qWait(killAfterMs);
+                program.kill();
+            }
+            program.waitForFinished(30000);
+            const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+            const qsizetype painted = err.indexOf("startup-trace:");
+            const qsizetype loaded = err.indexOf(QRegularExpression("file=\\S*libzefro_view\\.so"));
+            return std::pair{painted, loaded};
+        };
+        // To the first paint and out: never loaded.
+        const auto [painted, loaded] = run("exit", 0);
+        QVERIFY(painted >= 0);
+        QVERIFY2(loaded < 0 || loaded > painted, "the view module was loaded before the first paint");
+        // Left running, it is loaded after it: the loader's account sees it.
+        const auto [paintedLater, loadedLater] = run("1", 4000);
+        QVERIFY(paintedLater >= 0);
+        QVERIFY2(loadedLater > paintedLater, qPrintable(QStringLiteral("%1 %2").arg(paintedLater).arg(loadedLater)));
+    }
+
     // In this order: once loaded, the module stays for the process.
     void whatIsNotTheViewModuleIsRefusedWithItsReason()
     {
