@@ -561,6 +561,12 @@
 <context>
     <name>main</name>
     <message>
+        <source>zefro1: another copy of the program is saving in the data folder; waiting for it (at most %1 s)
+</source>
+        <translation>zefro1: otra copia del programa está guardando en la carpeta de datos; se espera a que termine (como mucho %1 s)
+</translation>
+    </message>
+    <message>
         <source>Usage: zefro1 [--help | --version | --settings | --report [--csv] [DIR...]
               | --add-pupils FILE | --forget NAME | --export-pupil NAME FILE
               | --import-pupil FILE [--as NAME]]

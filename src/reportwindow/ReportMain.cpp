@@ -4,21 +4,48 @@
 #include "reportwindow/ReportWindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QThread>
+#include <memory>
 
 namespace zefro::report {
+
+namespace {
+
+// DATA, whose lock wait says at once on ERR that it waits for another copy:
+// the report may wait up to ten seconds for it.
+DataFolder tellingWait(DataFolder data, std::FILE* err)
+{
+    auto told = std::make_shared<bool>(false);
+    data.setLockWait([err, told](bool done) {
+        if (done)
+            return;
+        if (!*told) {
+            *told = true;
+            const QString text = QCoreApplication::translate(
+                "main", "zefro1: another copy of the program is saving in the data folder; waiting for it (at most %1 s)\n");
+            std::fputs(text.arg(DataFolder::kLockWaitMs / 1000).toLocal8Bit().constData(), err);
+            std::fflush(err);
+        }
+        QThread::msleep(2);
+    });
+    return data;
+}
+
+} // namespace
 
 int WriteReportCsv(std::FILE* out, std::FILE* err, const DataFolder& data, const QStringList& dirs)
 {
     std::vector<std::pair<QString, ClassReport>> classes;
     if (dirs.isEmpty())
-        classes.emplace_back(QString(), ReadClassReport(data));
+        classes.emplace_back(QString(), ReadClassReport(tellingWait(data, err)));
     for (const QString& dir : dirs) {
         const QString root = QDir::cleanPath(QDir(dir).absolutePath());
         const QString name = QFileInfo(root).fileName();
-        classes.emplace_back(name.isEmpty() ? root : name, ReadClassReport(DataFolder(root, root)));
+        classes.emplace_back(name.isEmpty() ? root : name, ReadClassReport(tellingWait(DataFolder(root, root), err)));
     }
     for (const auto& [name, report] : classes) {
         if (!report.error.isEmpty()) {
@@ -36,7 +63,7 @@ int WriteReportCsv(std::FILE* out, std::FILE* err, const DataFolder& data, const
 int RunReportWindow(const DataFolder& data)
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app-icon.svg")));
-    ReportWindow window(data, TextSettings{}.titleText);
+    ReportWindow window(tellingWait(data, stderr), TextSettings{}.titleText);
     window.show();
     return QApplication::exec();
 }

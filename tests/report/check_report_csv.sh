@@ -25,6 +25,22 @@ expected=$(printf '%s\r\n' \
 ( cd "$data" && sha256sum -c --quiet "$work/before" ) || fail "a data file changed"
 [ "$(ls -A "$data" | grep -v '^\.zef1\.lock$' | sort | tr '\n' ' ')" = "M1 users.dat " ] || fail "files added: $(ls -A "$data")"
 
+# Another copy holding the folder: said on standard error at once, then the
+# same report once it lets go.
+flock "$data/.zef1.lock" sleep 3 &
+holder=$!
+sleep 0.3
+env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 LC_ALL=en_US.UTF-8 ZEFRO_DATA_DIR="$data" HOME="$work" \
+  "$program" --report --csv > "$work/busy.csv" 2> "$work/busy.err" &
+report=$!
+sleep 1
+grep -q '^zefro1: another copy of the program is saving in the data folder; waiting for it (at most 10 s)$' "$work/busy.err" \
+  || fail "no word while waiting: '$(cat "$work/busy.err")'"
+wait "$report" || fail "exit status $? while waiting"
+wait "$holder"
+[ "$(cat "$work/busy.csv")" = "$expected" ] || fail "the CSV after the wait differs"
+[ "$(wc -l < "$work/busy.err")" = 1 ] || fail "said more while waiting: $(cat "$work/busy.err")"
+
 status=0
 env -u DISPLAY ZEFRO_DATA_DIR="$work/none" HOME="$work" "$program" --report --csv > "$work/out2" 2> "$work/err2" || status=$?
 [ "$status" = 1 ] || fail "a missing folder gave exit status $status"
