@@ -75,6 +75,14 @@
 <context>
     <name>Files</name>
     <message>
+        <source>this account has used all the room it may have on the disk</source>
+        <translation>dieses Konto hat schon allen Platz verbraucht, den es auf der Festplatte haben darf</translation>
+    </message>
+    <message>
+        <source>the disk has no room for another file</source>
+        <translation>auf der Festplatte ist kein Platz für eine weitere Datei</translation>
+    </message>
+    <message>
         <source>no file name</source>
         <translation>kein Dateiname</translation>
     </message>

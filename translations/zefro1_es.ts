@@ -75,6 +75,14 @@
 <context>
     <name>Files</name>
     <message>
+        <source>this account has used all the room it may have on the disk</source>
+        <translation>esta cuenta ya ha usado todo el espacio que puede tener en el disco</translation>
+    </message>
+    <message>
+        <source>the disk has no room for another file</source>
+        <translation>en el disco no cabe ningún archivo más</translation>
+    </message>
+    <message>
         <source>no file name</source>
         <translation>sin nombre de archivo</translation>
     </message>

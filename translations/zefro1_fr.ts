@@ -75,6 +75,14 @@
 <context>
     <name>Files</name>
     <message>
+        <source>this account has used all the room it may have on the disk</source>
+        <translation>ce compte a déjà utilisé toute la place qu&apos;il peut avoir sur le disque</translation>
+    </message>
+    <message>
+        <source>the disk has no room for another file</source>
+        <translation>le disque n&apos;a plus de place pour un autre fichier</translation>
+    </message>
+    <message>
         <source>no file name</source>
         <translation>pas de nom de fichier</translation>
     </message>

@@ -75,6 +75,14 @@
 <context>
     <name>Files</name>
     <message>
+        <source>this account has used all the room it may have on the disk</source>
+        <translation>questo account ha già usato tutto lo spazio che può avere sul disco</translation>
+    </message>
+    <message>
+        <source>the disk has no room for another file</source>
+        <translation>sul disco non c&apos;è posto per un altro file</translation>
+    </message>
+    <message>
         <source>no file name</source>
         <translation>nessun nome di file</translation>
     </message>

@@ -75,6 +75,14 @@
 <context>
     <name>Files</name>
     <message>
+        <source>this account has used all the room it may have on the disk</source>
+        <translation>esta conta já usou todo o espaço que pode ter no disco</translation>
+    </message>
+    <message>
+        <source>the disk has no room for another file</source>
+        <translation>o disco não tem espaço para mais um arquivo</translation>
+    </message>
+    <message>
         <source>no file name</source>
         <translation>sem nome de arquivo</translation>
     </message>

@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -72,8 +73,9 @@ QString plainReason(int error, bool writing)
 {
     switch (error) {
     case ENOSPC:
-    case EDQUOT:
         return QCoreApplication::translate("Files", "the disk is full");
+    case EDQUOT:
+        return QCoreApplication::translate("Files", "this account has used all the room it may have on the disk");
     case EROFS:
         return QCoreApplication::translate("Files", "the data folder is on a read-only disk");
     case EACCES:
@@ -99,6 +101,15 @@ QString plainReason(int error, bool writing)
     if (text.isEmpty() || text.startsWith(QLatin1String("Unknown error")))
         return QCoreApplication::translate("Files", "the system reported error number %1").arg(error);
     return text.left(1).toLower() + text.mid(1);
+}
+
+QString noRoomReason(int error, const struct statvfs* disk)
+{
+    // A disk out of file entries (inodes) still has bytes free: "full"
+    // would send the teacher looking for large files.
+    if (error == ENOSPC && disk && disk->f_files > 0 && disk->f_favail == 0)
+        return QCoreApplication::translate("Files", "the disk has no room for another file");
+    return plainReason(error, true);
 }
 
 bool mayPass(int error)
@@ -354,7 +365,11 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
         }
         out.fd = ::openat(folder.fd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (out.fd < 0 && errno != EEXIST) {
-            fail(errno);
+            const int e = errno;
+            fail(e);
+            struct statvfs disk {};
+            if (e == ENOSPC && ::fstatvfs(folder.fd, &disk) == 0)
+                why = noRoomReason(e, &disk);
             return failed();
         }
     }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+struct statvfs;
+
 namespace zefro {
 
 class DataFolder;
@@ -53,6 +55,10 @@ QString refusal(const QString& path);
 
 // The cause of a failed file operation in plain words, from its errno.
 QString plainReason(int error, bool writing = true);
+// The cause of a failure for want of room, from its errno and the disk's
+// state (DISK, when known): a disk out of file entries is told apart from
+// a full one.
+QString noRoomReason(int error, const struct statvfs* disk);
 // Whether a failure with this errno may pass by itself (a disk error, a full
 // disk), so that trying again later is worth it; a read-only folder, a
 // missing permission or a name too long stay until someone changes them.

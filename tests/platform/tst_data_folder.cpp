@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <sys/statvfs.h>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zefro;
@@ -252,6 +254,45 @@ private slots:
         timer.start();
         QVERIFY(!DataLock(inFile).isLocked());
         QVERIFY(timer.elapsed() < 1000);
+    }
+
+    // Want of room told by its kind: a full disk, an account over its
+    // share, a disk with bytes left but no file entries.
+    void noRoomIsToldByItsKind_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<qulonglong>("freeEntries");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("full") << ENOSPC << qulonglong(500) << "the disk is full";
+        QTest::newRow("no file entries") << ENOSPC << qulonglong(0) << "the disk has no room for another file";
+        QTest::newRow("over the account's share") << EDQUOT << qulonglong(500)
+                                                  << "this account has used all the room it may have on the disk";
+        QTest::newRow("over the share, no entries") << EDQUOT << qulonglong(0)
+                                                    << "this account has used all the room it may have on the disk";
+    }
+    void noRoomIsToldByItsKind()
+    {
+        QFETCH(int, error);
+        QFETCH(qulonglong, freeEntries);
+        QFETCH(QString, said);
+        struct statvfs disk {};
+        disk.f_files = 1000;
+        disk.f_ffree = disk.f_favail = freeEntries;
+        QCOMPARE(textfile::noRoomReason(error, &disk), said);
+        // Without the disk's state, as plainReason says it.
+        QCOMPARE(textfile::noRoomReason(error, nullptr), textfile::plainReason(error, true));
+        // A save that meets it at its first step tells it so.
+        static int injected;
+        injected = error;
+        QTemporaryDir dir;
+        textfile::setSaveFault([](textfile::SaveStep step, const char*) {
+            return step == textfile::SaveStep::Create ? injected : 0;
+        });
+        QString why;
+        const bool saved = textfile::writeAtomically(dir.filePath("M1"), "x", &why);
+        textfile::setSaveFault(nullptr);
+        QVERIFY(!saved);
+        QCOMPARE(why, textfile::plainReason(error, true));
     }
 };
 
