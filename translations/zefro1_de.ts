@@ -75,6 +75,10 @@
 <context>
     <name>Files</name>
     <message>
+        <source>a file stands where the data folder should be</source>
+        <translation>wo der Datenordner sein sollte, liegt eine Datei</translation>
+    </message>
+    <message>
         <source>this account has used all the room it may have on the disk</source>
         <translation>dieses Konto hat schon allen Platz verbraucht, den es auf der Festplatte haben darf</translation>
     </message>

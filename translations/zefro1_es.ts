@@ -75,6 +75,10 @@
 <context>
     <name>Files</name>
     <message>
+        <source>a file stands where the data folder should be</source>
+        <translation>hay un archivo donde debería estar la carpeta de datos</translation>
+    </message>
+    <message>
         <source>this account has used all the room it may have on the disk</source>
         <translation>esta cuenta ya ha usado todo el espacio que puede tener en el disco</translation>
     </message>

@@ -75,6 +75,10 @@
 <context>
     <name>Files</name>
     <message>
+        <source>a file stands where the data folder should be</source>
+        <translation>un fichier se trouve là où devrait être le dossier des données</translation>
+    </message>
+    <message>
         <source>this account has used all the room it may have on the disk</source>
         <translation>ce compte a déjà utilisé toute la place qu&apos;il peut avoir sur le disque</translation>
     </message>

@@ -75,6 +75,10 @@
 <context>
     <name>Files</name>
     <message>
+        <source>a file stands where the data folder should be</source>
+        <translation>c&apos;è un file dove dovrebbe esserci la cartella dei dati</translation>
+    </message>
+    <message>
         <source>this account has used all the room it may have on the disk</source>
         <translation>questo account ha già usato tutto lo spazio che può avere sul disco</translation>
     </message>

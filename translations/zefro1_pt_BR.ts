@@ -75,6 +75,10 @@
 <context>
     <name>Files</name>
     <message>
+        <source>a file stands where the data folder should be</source>
+        <translation>há um arquivo onde deveria estar a pasta de dados</translation>
+    </message>
+    <message>
         <source>this account has used all the room it may have on the disk</source>
         <translation>esta conta já usou todo o espaço que pode ter no disco</translation>
     </message>

@@ -80,6 +80,20 @@ bool DataFolder::firstNotice(QStringView kind, const QString& file) const
     return true;
 }
 
+void DataFolder::noteFolderCause(const QString& reason) const
+{
+    if (!reason.isEmpty())
+        folderCauses_->insert(reason);
+}
+
+bool DataFolder::firstTelling(const QString& text) const
+{
+    for (const QString& cause : std::as_const(*folderCauses_))
+        if (text.contains(cause))
+            return firstNotice(u"folder cause", cause);
+    return true;
+}
+
 QString DataFolder::map(const QString& dosPath) const
 {
     QString p = dosPath;

@@ -47,6 +47,13 @@ public:
     // file too large to be the program's) is shown once per run, not at
     // every pass over the file. Copies of this folder share what was told.
     bool firstNotice(QStringView kind, const QString& file) const;
+    // A cause that stays for every file of the folder (the lock file refused,
+    // something other than a folder at the folder's name), as a DataLock
+    // found it: a box that names it is shown once in a run, not once for
+    // each file and pass it stops.
+    void noteFolderCause(const QString& reason) const;
+    // False when TEXT names a folder-wide cause that a box has told already.
+    bool firstTelling(const QString& text) const;
     // Run again and again while a DataLock waits for another copy to let go
     // of the folder, and once with DONE true when the wait is over: the
     // program keeps its windows painted meanwhile. Without one the wait sleeps.
@@ -64,6 +71,7 @@ private:
     QString dataRoot_;
     QString mediaRoot_;
     std::shared_ptr<QSet<QString>> told_ = std::make_shared<QSet<QString>>();
+    std::shared_ptr<QSet<QString>> folderCauses_ = std::make_shared<QSet<QString>>();
     int lockWaitMs_ = kLockWaitMs;
     LockWait lockWait_;
 };

@@ -88,8 +88,9 @@ QString plainReason(int error, bool writing)
     case ENAMETOOLONG:
         return QCoreApplication::translate("Files", "the file name is too long for the disk");
     case ENOENT:
-    case ENOTDIR:
         return QCoreApplication::translate("Files", "the data folder is missing");
+    case ENOTDIR:
+        return QCoreApplication::translate("Files", "a file stands where the data folder should be");
     case EMFILE:
     case ENFILE:
     case ENOMEM:
@@ -466,11 +467,14 @@ DataLock::DataLock(const DataFolder& folder)
     if (fd < 0) {
         const QString refused = textfile::refusal(lockPath);
         reason_ = refused.isEmpty() ? textfile::plainReason(e, true) : refused;
+        if (!refused.isEmpty() || e == ENOTDIR || e == ENOENT)
+            folder.noteFolderCause(reason_);
         return;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         reason_ = textfile::refusal(lockPath);
+        folder.noteFolderCause(reason_);
         ::close(fd);
         return;
     }

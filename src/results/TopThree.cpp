@@ -321,7 +321,8 @@ void TellTopThreeFailure(const Platform& platform, const QString& titleText, int
                          bool leftAlone)
 {
     if (!leftAlone) {
-        platform.prompter.message(TopThreeSaveFailedText(error), titleText, Buttons::Ok, Icon::Exclamation);
+        if (platform.data.firstTelling(error))
+            platform.prompter.message(TopThreeSaveFailedText(error), titleText, Buttons::Ok, Icon::Exclamation);
         return;
     }
     if (!platform.data.firstNotice(kUnreadableNotice, TopThreeFileName(level)))

@@ -293,7 +293,8 @@ HistoryPassResult HistoryPass(HistoryMode mode, const HistoryContext& cx,
 {
     const Platform& pf = cx.platform;
     auto tell = [&](const QString& text) {
-        pf.prompter.message(text, cx.titleText, Buttons::Ok, Icon::Exclamation);
+        if (pf.data.firstTelling(text))
+            pf.prompter.message(text, cx.titleText, Buttons::Ok, Icon::Exclamation);
     };
     const HistoryRecord now = SessionRecordFor(cx, mode, session);
 

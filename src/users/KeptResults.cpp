@@ -459,10 +459,11 @@ SessionSave SaveSession(const HistoryContext& cx, const std::optional<SessionOut
     }
     lock.reset();
     for (const QString& text : told)
-        pf.prompter.message(text, cx.titleText, Buttons::Ok, Icon::Exclamation);
+        if (pf.data.firstTelling(text))
+            pf.prompter.message(text, cx.titleText, Buttons::Ok, Icon::Exclamation);
     if (topFailed)
         TellTopThreeFailure(pf, cx.titleText, level, topFailed->error, topFailed->leftAlone);
-    if (!later.isEmpty())
+    if (!later.isEmpty() && pf.data.firstTelling(later))
         pf.prompter.message(later, cx.titleText, Buttons::Ok, Icon::Exclamation);
     return out;
 }

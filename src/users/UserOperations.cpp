@@ -43,7 +43,8 @@ public:
         ops_.locked_ = false;
         const QStringList waiting = std::exchange(ops_.deferred_, {});
         for (const QString& text : waiting)
-            ops_.platform_.prompter.message(text, ops_.title_, Buttons::Ok, Icon::Exclamation);
+            if (ops_.platform_.data.firstTelling(text))
+                ops_.platform_.prompter.message(text, ops_.title_, Buttons::Ok, Icon::Exclamation);
     }
 
 private:
@@ -64,7 +65,7 @@ void UserOperations::tell(const QString& text)
     told_ << text;
     if (locked_)
         deferred_ << text;
-    else
+    else if (platform_.data.firstTelling(text))
         platform_.prompter.message(text, title_, Buttons::Ok, Icon::Exclamation);
 }
 

@@ -239,6 +239,42 @@ private slots:
         QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), qsizetype(2));
     }
 
+    // What stops every file of the folder alike (a link at the lock file, a
+    // file where the folder should be) is told once in a run, naming itself,
+    // however many files and passes it stops.
+    void aCauseOfTheWholeFolderIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("lockIsALink");
+        QTest::newRow("a link at the lock file") << true;
+        QTest::newRow("a file at the folder's name") << false;
+    }
+    void aCauseOfTheWholeFolderIsToldOnce()
+    {
+        QFETCH(bool, lockIsALink);
+        QTemporaryDir tmp;
+        QString dir = tmp.path() + "/data";
+        QString cause;
+        if (lockIsALink) {
+            QVERIFY(QDir().mkpath(dir));
+            QVERIFY(writeBytes(tmp.path() + "/outside", kOutside));
+            QVERIFY(QFile::link(tmp.path() + "/outside", dir + "/.zef1.lock"));
+            cause = textfile::refusal(dir + "/.zef1.lock");
+        } else {
+            QVERIFY(writeBytes(dir, kOutside));
+            cause = "a file stands where the data folder should be";
+        }
+        Rig rig(dir);
+        UserOperations ops(rig.platform(), rig.user, rig.session.level, kTitle, rig.view);
+        for (int run = 0; run < 2; ++run) {
+            ops.LoadUsers();
+            FoldAndEnsureTopThree(rig.platform(), kTitle, 1, true);
+            rig.end(90, 30, 10);
+        }
+        const QStringList told = rig.fx.prompter.texts();
+        QCOMPARE(told.filter(cause).size(), qsizetype(1));
+        QCOMPARE(*textfile::readBytes(tmp.path() + "/" + (lockIsALink ? "outside" : "data")), kOutside);
+    }
+
     // The data folder itself may be a link: a school's share mounted
     // elsewhere. Saves go through it as through any folder.
     void dataFolderThatIsALinkIsUsed()

@@ -255,10 +255,13 @@ private slots:
         QCOMPARE(fx.prompter.shown[0].title, QString("ZEFRO #1"));
         QVERIFY2(fx.prompter.shown[0].text.startsWith("The top-three file could not be saved: "),
                  qPrintable(fx.prompter.shown[0].text));
-        QVERIFY(fx.prompter.shown[0].text.size() > QString("The top-three file could not be saved: ").size());
+        // Said as it is, and once: it stops every file of the folder alike.
+        QCOMPARE(fx.prompter.shown[0].text,
+                 QString("The top-three file could not be saved: a file stands where the data folder should be"));
 
         QVERIFY(!EnsureTopThree(broken, "ZEFRO #1", 1));
-        QCOMPARE(fx.prompter.shown.size(), std::size_t(2));
+        QVERIFY(!EnsureTopThree(broken, "ZEFRO #1", 2));
+        QCOMPARE(fx.prompter.shown.size(), std::size_t(1));
 
         // The display still shows placeholder rows and leaves the telling to
         // the start form's own pass.
@@ -266,7 +269,7 @@ private slots:
         QVERIFY(!d.saved);
         QVERIFY(!d.error.isEmpty());
         QCOMPARE(d.lines[0], QString("0, 0%, .00 second(s), DATE: 22/12/2026"));
-        QCOMPARE(fx.prompter.shown.size(), std::size_t(2));
+        QCOMPARE(fx.prompter.shown.size(), std::size_t(1));
     }
 
     void fullDiskKeepsTheOldFile()
