@@ -279,6 +279,16 @@ private:
     QString line_;
 };
 
+// The help file's refusal, once no other box is open.
+void tellHelpRefusedWhenNoBoxIsOpen(zefro::RealPlatform& real, zefro::Program& program, const QString& why)
+{
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(100, &program, [&real, &program, why] { tellHelpRefusedWhenNoBoxIsOpen(real, program, why); });
+        return;
+    }
+    zefro::TellHelpFileRefused(real.platform(), program.text().titleText, why);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -362,13 +372,16 @@ int main(int argc, char* argv[])
     // installation, never over a school's own. Only F1 needs it, and on a
     // new folder it is a write of some kilobytes: after the first paint, and
     // a refusal is told over the start form.
+    // A box of the start form's own (the user list, the top three) may be
+    // open by then: the help file's waits until it is answered, so that one
+    // box at a time asks, in the start form's order.
     afterPaint.then([&real, &program] {
         QString helpRefused;
         const bool refused =
             zefro::EnsureHelpFile(real.platform().data, &helpRefused) == zefro::HelpFileState::Refused;
         program.text().helpFilePath = zefro::HelpFilePath(real.platform().data);
         if (refused)
-            zefro::TellHelpFileRefused(real.platform(), program.text().titleText, helpRefused);
+            tellHelpRefusedWhenNoBoxIsOpen(real, program, helpRefused);
     });
     QObject::connect(&program, &zefro::Program::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     program.start();

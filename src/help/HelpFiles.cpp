@@ -95,11 +95,14 @@ HelpFileState EnsureHelpFile(const DataFolder& data, QString* error)
     return HelpFileState::Written;
 }
 
-void TellHelpFileRefused(const Platform& platform, const QString& title, const QString& why)
+bool TellHelpFileRefused(const Platform& platform, const QString& title, const QString& why)
 {
+    if (!platform.data.firstNotice(kUnreadableNotice, kHelpFileName))
+        return false;
     platform.prompter.message(QCoreApplication::translate("Files", "The help file zef1.HLP was left alone (%1).").arg(why),
                               title,
                               Buttons::Ok, Icon::Exclamation);
+    return true;
 }
 
 } // namespace zefro

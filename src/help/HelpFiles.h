@@ -38,7 +38,8 @@ enum class HelpFileState { AlreadyThere, Written, NotWritten, Refused };
 // failed or the name was refused.
 HelpFileState EnsureHelpFile(const DataFolder& data, QString* error = nullptr);
 
-// "The help file zef1.HLP was left alone (WHY)." in a box titled TITLE.
-void TellHelpFileRefused(const Platform& platform, const QString& title, const QString& why);
+// "The help file zef1.HLP was left alone (WHY)." in a box titled TITLE, the
+// first time in a run; false after, when nothing is shown.
+bool TellHelpFileRefused(const Platform& platform, const QString& title, const QString& why);
 
 } // namespace zefro

@@ -84,7 +84,9 @@ private slots:
             QString why;
             if (EnsureHelpFile(r.data, &why) != HelpFileState::Refused)
                 return QStringLiteral("not refused");
-            TellHelpFileRefused(r.platform(), kTitle, why);
+            // Told at start, not again at F1 in the same run.
+            if (!TellHelpFileRefused(r.platform(), kTitle, why) || TellHelpFileRefused(r.platform(), kTitle, why))
+                return QStringLiteral("not told once");
             return HelpFilePath(r.data, {}) == kShippedHelpDocument ? QString() : QStringLiteral("read through it");
         };
 
