@@ -128,8 +128,9 @@ QString TopThreeLine(const TopThreeRow& row);
 QString TopThreeHeading(int level);
 
 // Reads the level's file afresh and builds the heading and the three lines.
-// A file that cannot be opened is created with placeholder rows and a damaged
-// one is mended, as in EnsureTopThree. It shows no message: a failed write is
+// A missing file is created with placeholder rows and a damaged one is
+// mended, as in EnsureTopThree; one that cannot be read is left as it is
+// and shown as placeholder rows. It shows no message: a failed write is
 // only returned, since the start form's own EnsureTopThree has told it already.
 TopThreeDisplay ShowTopThree(const Platform& platform, int level);
 

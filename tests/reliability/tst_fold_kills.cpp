@@ -120,7 +120,8 @@ private slots:
 
         int untouched = 0; // killed before the fold wrote anything the next start sees
         int midway = 0;    // some files rewritten, the kept files still there
-        int done = 0;      // the fold had finished (or only its removals were left)
+        int rewritten = 0; // both files rewritten, kept files still there: the case a second fold must skip
+        int done = 0;      // the fold had finished
         for (int k = 0; k < kills; ++k) {
             const QString dir = tmp.path() + QStringLiteral("/run%1").arg(k);
             ::seed(dir);
@@ -136,6 +137,8 @@ private slots:
             const qsizetype left = keptIn(dir).size();
             if (after == kSeed)
                 ++untouched;
+            else if (after == expected && left > 0)
+                ++rewritten;
             else if (after == expected)
                 ++done;
             else
@@ -153,8 +156,9 @@ private slots:
                                         .arg(name, QString::fromUtf8(folded.at(name)), QString::fromUtf8(bytes))));
             QDir(dir).removeRecursively();
         }
-        qInfo("%d kills over a fold of %lld us: %d before its first write, %d between its writes, %d after them",
-              kills, foldUs, untouched, midway, done);
+        qInfo("%d kills over a fold of %lld us: %d before its first rewrite, %d between its rewrites, %d after them "
+              "with kept files left, %d after its end",
+              kills, foldUs, untouched, midway, rewritten, done);
         // Enough kills must land inside the fold, or the test proves little.
         QVERIFY2(midway > kills / 8, qPrintable(QString::number(midway)));
     }
