@@ -204,9 +204,9 @@ bool holds(const QString& path, const QString& digest)
 
 } // namespace
 
-// Idempotent whenever it is killed or the power fails, because a kept file
-// says, before any file it goes into is written, what that file will hold
-// once it is in:
+// Idempotent whenever it is killed or the power fails (docs/kept-sessions.md),
+// because a kept file says, before any file it goes into is written, what
+// that file will hold once it is in:
 //  1. Before a history or top-three file is rewritten, the digest of its new
 //     bytes is written into every kept file going into it (atomically, the
 //     folder synced), so no rewrite happens that the kept files do not name.
