@@ -220,8 +220,9 @@ bool holds(const QString& path, const QString& digest)
 //  3. Only after both rewrites (each synced with its folder) are the kept
 //     files removed, and the folder is synced after the removals, so that a
 //     power cut can at most bring back kept files that step 2 recognises.
-FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock)
+FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock, FoldScope scope)
 {
+    const bool apply = scope == FoldScope::All;
     FoldOutcome out;
     if (!lock.isLocked())
         return out;
@@ -239,7 +240,7 @@ FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock)
         if (read.missing())
             continue; // gone since the listing
         if (!read.ok()) {
-            if (data.firstNotice(kUnreadableNotice, name))
+            if (apply && data.firstNotice(kUnreadableNotice, name))
                 out.notices << QCoreApplication::translate("KeptResults", "A session kept for later in \"%1\" could not "
                                                                           "be read (%2). It was left as it was.")
                                    .arg(name, read.reason);
@@ -249,6 +250,8 @@ FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock)
             kept.push_back({path, *r, *r});
             continue;
         }
+        if (!apply)
+            continue;
         QString why;
         const QString aside = putAside(data, name, &why);
         if (!aside.isEmpty())
@@ -303,6 +306,8 @@ FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock)
     std::map<QString, std::vector<Entry*>> byStem;
     std::map<int, std::vector<Entry*>> byLevel;
     for (Entry& e : kept) {
+        if (!apply)
+            break;
         if (e.r.history)
             byStem[e.r.stem.toCaseFolded()].push_back(&e);
         if (e.r.topThree)

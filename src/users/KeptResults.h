@@ -64,7 +64,12 @@ struct FoldOutcome {
     // read, or was damaged and put aside; each once a run.
     QStringList notices;
 };
-FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock);
+// With FoldScope::Settle it only finishes the bookkeeping of a fold that was
+// cut short (kept files whose sessions are in already, by the digests they
+// name, are cleared), applying nothing: for a writer that is about to change
+// those files and must not leave a killed fold unable to recognise its work.
+enum class FoldScope { All, Settle };
+FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock, FoldScope scope = FoldScope::All);
 
 // Under LOCK: removes what saves of a killed copy left behind, the save's
 // own temporary files (textfile::isSaveTemporary) older than OLDERTHANMS.

@@ -277,6 +277,10 @@ PupilOutcome ForgetPupil(const DataFolder& data, const QString& name, const QStr
         out.error = tr(kFolderBusy).arg(lock.reason());
         return out;
     }
+    // A fold cut short knows what it did by the exact bytes of the files it
+    // wrote, which the rewrites below change: its work is settled first.
+    // Kept sessions themselves stay for the program to save.
+    FoldKeptResults(data, lock, FoldScope::Settle);
     const ListRead list = readList(data);
     if (!list.error.isEmpty()) {
         out.error = tr(kListNotRead).arg(list.error);

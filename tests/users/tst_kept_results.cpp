@@ -11,8 +11,10 @@
 #include "users/CurrentUser.h"
 #include "users/History.h"
 #include "users/KeptResults.h"
+#include "users/PupilRecords.h"
 #include "users/UserTexts.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -264,6 +266,39 @@ private slots:
         QVERIFY(keptFiles(dir).isEmpty());
         QCOMPARE(bytesOf(dir + "/M1"), kHistory);
         QCOMPARE(bytesOf(dir + "/TTuse1.dat"), kTop);
+    }
+
+    // A fold killed after its rewrites, then a teacher's forget that
+    // rewrites the same top three before any fold: the kept session still
+    // goes in once, not again.
+    void aForgetAfterAKilledFoldKeepsTheSessionOnce()
+    {
+        QTemporaryDir tmp;
+        const QString dir = folderWith(tmp, "data");
+        QVERIFY(textfile::writeAtomically(dir + "/users.dat", "Bob,M2,H2,B2,T2\rAnn,M1,H1,B1,T1\r\r\n"));
+        Copy copy(dir);
+        KeptResult r{1766400000123, 1, "M1", "Ann", 95, 1.0f, "02/01/2027", true, true, {}, {}};
+        QVERIFY(KeepResult(copy.data, r));
+        const QString keptName = keptFiles(dir).value(0);
+        const QByteArray kept = bytesOf(dir + '/' + keptName);
+        // The fold, whole, and the kept file put back as a kill before its
+        // removal leaves it: naming the files as the fold wrote them.
+        QVERIFY(FoldAndEnsureTopThree(copy.platform(), kTitle, 1, false));
+        QVERIFY(keptFiles(dir).isEmpty());
+        const QByteArray top = bytesOf(dir + "/TTuse1.dat");
+        r.historyAfter = QString::fromLatin1(QCryptographicHash::hash(bytesOf(dir + "/M1"), QCryptographicHash::Sha256).toHex());
+        r.topAfter = QString::fromLatin1(QCryptographicHash::hash(top, QCryptographicHash::Sha256).toHex());
+        QVERIFY(kept != KeptResultBytes(r));
+        QVERIFY(textfile::writeAtomically(dir + '/' + keptName, KeptResultBytes(r)));
+
+        QVERIFY2(ForgetPupil(copy.data, "Bob", "02/01/2027").ok, "forget");
+        QVERIFY(FoldAndEnsureTopThree(copy.platform(), kTitle, 1, false));
+        const TopThreeRead after = ParseTopThree(bytesOf(dir + "/TTuse1.dat"), "x");
+        int ann95 = 0;
+        for (const TopThreeRow& row : after.rows)
+            ann95 += row.name == "Ann" && row.percent == 95;
+        QCOMPARE(ann95, 1);
+        QCOMPARE(ParseHistory(textfile::decode(bytesOf(dir + "/M1"))).sessions.size(), std::size_t(3)); // two, and its own
     }
 
     void keptFileReadsBack()
