@@ -214,9 +214,9 @@ bool holds(const QString& path, const QString& digest)
 //     bytes is in that file already and is not applied again; any other
 //     content means the rewrite never took place (or was undone by a power
 //     cut before its folder sync), and the session is applied again. Every
-//     writer of these files folds first under the lock, so nothing else
-//     changes them in between; a pass that rewrites a file unchanged keeps
-//     its digest.
+//     writer of these files folds first under the lock (or settles, as
+//     forgetting a pupil does), so nothing else changes them in between; a
+//     pass that rewrites a file unchanged keeps its digest.
 //  3. Only after both rewrites (each synced with its folder) are the kept
 //     files removed, and the folder is synced after the removals, so that a
 //     power cut can at most bring back kept files that step 2 recognises.
