@@ -34,7 +34,7 @@
     </message>
     <message>
         <source>YOU MADE %1, YOUR GRADE IS:</source>
-        <translation>DU HAST %1, DEINE NOTE IST:</translation>
+        <translation>DU HAST %1 RICHTIG, DEINE NOTE IST:</translation>
     </message>
 </context>
 <context>
@@ -70,6 +70,14 @@
     <message>
         <source>Please enter the lower bound number, from -999 to 999 and must be smaller than %1.</source>
         <translation>Gib die kleinste Zahl ein, von -999 bis 999. Sie muss kleiner sein als %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Figures</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>The percent form of the language: %1 is a whole number (&quot;33%&quot;, &quot;33 %&quot;).</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -472,7 +480,7 @@
     </message>
     <message>
         <source>Press to show the list of pupils</source>
-        <translation>Drücke, um die Liste der Kinder zu sehen</translation>
+        <translation>Drücke, um die Liste der Namen zu sehen</translation>
     </message>
     <message>
         <source>Topics</source>
@@ -496,7 +504,7 @@
     <message>
         <source>%1, %2%, %3 second(s), DATE: %4</source>
         <extracomment>A row of the top three on the start form: name, percent, seconds, date.</extracomment>
-        <translation>%1, %2%, %3 Sekunde(n), DATUM: %4</translation>
+        <translation>%1, %2&#xa0;%, %3 Sekunden, DATUM: %4</translation>
     </message>
     <message>
         <source>The top three of level %1 could not be read (%2). It was left as it was.</source>
@@ -507,11 +515,11 @@
     <name>Users</name>
     <message>
         <source> Are you a new user? If so, please enter your full name.</source>
-        <translation> Bist du neu hier? Dann gib bitte deinen ganzen Namen ein.</translation>
+        <translation> Bist du zum ersten Mal hier? Dann gib bitte deinen ganzen Namen ein.</translation>
     </message>
     <message>
         <source>Is the name on the name bar and the one that highlighted on the users list the same and you want to delete this user?</source>
-        <translation>Ist der Name auf der Namensleiste derselbe wie der markierte Name in der Liste, und möchtest du dieses Kind löschen?</translation>
+        <translation>Ist der Name auf der Namensleiste derselbe wie der markierte Name in der Liste, und möchtest du diesen Namen löschen?</translation>
     </message>
     <message>
         <source>The name is displaying on name bar must be the same with the one is highlighted from users list!</source>
@@ -535,15 +543,15 @@
     </message>
     <message>
         <source>There is already a user called &quot;%1&quot;. Please enter a different name, for example with your surname.</source>
-        <translation>Es gibt schon ein Kind mit dem Namen „%1“. Bitte gib einen anderen Namen ein, zum Beispiel mit deinem Nachnamen.</translation>
+        <translation>Es gibt schon jemanden mit dem Namen „%1“. Bitte gib einen anderen Namen ein, zum Beispiel mit deinem Nachnamen.</translation>
     </message>
     <message>
         <source>The user list names the history files of &quot;%1&quot; in a way that cannot be used safely, so this user&apos;s progress is not read, saved or deleted. Adding the user again gives new, safe history files.</source>
-        <translation>Die Namensliste nennt die Verlaufsdateien von „%1“ so, dass sie nicht sicher benutzt werden können. Darum werden die Ergebnisse dieses Kindes weder gelesen noch gespeichert noch gelöscht. Wenn du das Kind neu anlegst, bekommt es neue, sichere Verlaufsdateien.</translation>
+        <translation>Die Namensliste nennt die Verlaufsdateien von „%1“ so, dass sie nicht sicher benutzt werden können. Darum werden diese Ergebnisse weder gelesen noch gespeichert noch gelöscht. Wenn du den Namen neu anlegst, bekommt er neue, sichere Verlaufsdateien.</translation>
     </message>
     <message>
         <source>No user is chosen, so this session is not kept in a history file.</source>
-        <translation>Es ist kein Kind gewählt, darum wird diese Runde nicht gespeichert.</translation>
+        <translation>Es ist kein Name gewählt, darum wird diese Runde nicht gespeichert.</translation>
     </message>
     <message>
         <source>The user list could not be saved (%1). It was left as it was.</source>
@@ -642,20 +650,24 @@ Kinder oder Rechner einen Ordner.
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>zefro::CertificateForm</name>
     <message>
         <source>NEXT</source>
-        <translation>Weiter</translation>
+        <translation>WEITER</translation>
     </message>
     <message>
         <source>PRINT</source>
-        <translation>Druck</translation>
+        <translation>DRUCKEN</translation>
     </message>
     <message>
         <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
-        <translation>DU HAST 00.00%, DEINE NOTE IST:</translation>
+        <translation>DU HAST 00,00&#xa0;% RICHTIG, DEINE NOTE IST:</translation>
     </message>
     <message>
         <source>YOUR NAME WILL BE HERE</source>
@@ -701,7 +713,7 @@ Kinder oder Rechner einen Ordner.
     </message>
     <message>
         <source>PRINT</source>
-        <translation>Drucken</translation>
+        <translation>DRUCKEN</translation>
     </message>
 </context>
 <context>
@@ -802,11 +814,11 @@ Was du auf Stufe %1 gerechnet hast, wird nicht gespeichert, und die Uhr fängt w
     </message>
     <message>
         <source>Yor highest score is %1 % with an average time of %2 second(s). LEVEL %3</source>
-        <translation>Dein bestes Ergebnis: %1 % mit durchschnittlich %2 Sekunde(n). STUFE %3</translation>
+        <translation>Dein bestes Ergebnis: %1&#xa0;% richtig, im Schnitt %2 Sekunden. STUFE %3</translation>
     </message>
     <message>
         <source>No pupil is chosen: add one with the User menu</source>
-        <translation>Kein Kind gewählt: Füge eines im Menü Name hinzu</translation>
+        <translation>Kein Name gewählt: Füge einen im Menü Name hinzu</translation>
     </message>
     <message>
         <source>  No sessions could be read</source>
@@ -896,10 +908,6 @@ Was du auf Stufe %1 gerechnet hast, wird nicht gespeichert, und die Uhr fängt w
 <context>
     <name>zefro::report::ReportWindow</name>
     <message>
-        <source>%1 damaged</source>
-        <translation>%1 beschädigt</translation>
-    </message>
-    <message>
         <source>none</source>
         <extracomment>No history file: the pupil has no sessions at this level.</extracomment>
         <translation>keine</translation>
@@ -910,11 +918,7 @@ Was du auf Stufe %1 gerechnet hast, wird nicht gespeichert, und die Uhr fängt w
     </message>
     <message>
         <source>bad name</source>
-        <translation>falscher Name</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of this history file could not be read</source>
-        <translation>%1 Zeile(n) dieser Verlaufsdatei konnten nicht gelesen werden</translation>
+        <translation>ungültiger Dateiname</translation>
     </message>
     <message>
         <source>Pupil</source>
@@ -971,10 +975,6 @@ Was du auf Stufe %1 gerechnet hast, wird nicht gespeichert, und die Uhr fängt w
         <translation>Seite %1</translation>
     </message>
     <message>
-        <source>Level %1</source>
-        <translation>Stufe %1</translation>
-    </message>
-    <message>
         <source>Sessions</source>
         <extracomment>The five columns of each level in the class report.</extracomment>
         <translation>Runden</translation>
@@ -994,6 +994,184 @@ Was du auf Stufe %1 gerechnet hast, wird nicht gespeichert, und die Uhr fängt w
     <message>
         <source>Trend</source>
         <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Sessions played at this level (the drill keeps the newest 200)</source>
+        <translation>Gespielte Runden auf dieser Stufe (es werden die neuesten 200 aufbewahrt)</translation>
+    </message>
+    <message>
+        <source>The best session: percent of right answers, then the average seconds per sum</source>
+        <translation>Die beste Runde: Anteil richtiger Antworten in Prozent, dann die durchschnittlichen Sekunden pro Aufgabe</translation>
+    </message>
+    <message>
+        <source>The newest session: percent of right answers and its day</source>
+        <translation>Die neueste Runde: Anteil richtiger Antworten in Prozent und ihr Datum</translation>
+    </message>
+    <message>
+        <source>Average percent of right answers over the last 5 sessions</source>
+        <translation>Durchschnittlicher Anteil richtiger Antworten der letzten 5 Runden</translation>
+    </message>
+    <message>
+        <source>Percent of right answers in the newest 20 sessions, oldest on the left, from 0 % (bottom) to 100 % (top)</source>
+        <translation>Anteil richtiger Antworten der neuesten 20 Runden, die älteste links, von 0&#xa0;% (unten) bis 100&#xa0;% (oben)</translation>
+    </message>
+    <message>
+        <source>Level 1: one-digit sums</source>
+        <translation>Stufe 1: Aufgaben mit 1-stelligen Zahlen</translation>
+    </message>
+    <message>
+        <source>Level 2: two-digit sums</source>
+        <translation>Stufe 2: Aufgaben mit 2-stelligen Zahlen</translation>
+    </message>
+    <message>
+        <source>Level 3: three-digit sums</source>
+        <translation>Stufe 3: Aufgaben mit 3-stelligen Zahlen</translation>
+    </message>
+    <message>
+        <source>Level 4: sums between two numbers the pupil chooses</source>
+        <translation>Stufe 4: Aufgaben zwischen 2 selbst gewählten Zahlen</translation>
+    </message>
+    <message>
+        <source>%1 (?)</source>
+        <extracomment>A stored date that could be day/month or month/day: shown as stored.</extracomment>
+        <translation>%1 (?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n session(s), file damaged</source>
+        <translation>
+            <numerusform>%n Runde, Datei beschädigt</numerusform>
+            <numerusform>%n Runden, Datei beschädigt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A history file with nothing in it.</extracomment>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1, %2 s</source>
+        <extracomment>The best session: its percent, then its average seconds per sum.</extracomment>
+        <translation>%1, %2 s</translation>
+    </message>
+    <message>
+        <source>no session yet</source>
+        <translation>noch keine Runde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of this history file could not be read</source>
+        <translation>
+            <numerusform>%n Zeile dieser Verlaufsdatei konnte nicht gelesen werden</numerusform>
+            <numerusform>%n Zeilen dieser Verlaufsdatei konnten nicht gelesen werden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This date could be read as day/month or as month/day; it is shown as stored.</source>
+        <translation>Dieses Datum kann Tag/Monat oder Monat/Tag bedeuten; es steht hier so, wie es gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>The day of the pupil&apos;s newest session, any level</source>
+        <translation>Das Datum der neuesten Runde, auf jeder Stufe</translation>
+    </message>
+    <message>
+        <source>Last session</source>
+        <translation>Letzte Runde</translation>
+    </message>
+    <message>
+        <source>Sessions played in the last 7 days, all levels together</source>
+        <translation>Runden der letzten 7 Tage, alle Stufen zusammen</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Printed on %1</source>
+        <translation>Gedruckt am %1</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Ordner: %1</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>Not played at this level yet: %1</source>
+        <translation>Auf dieser Stufe noch nicht gespielt: %1</translation>
+    </message>
+    <message>
+        <source>No pupil to show.</source>
+        <translation>Kein Kind anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>No pupil shown has played a session yet.</source>
+        <translation>Noch keines der gezeigten Kinder hat eine Runde gespielt.</translation>
+    </message>
+    <message>
+        <source>Last session: %1. Sessions in the last 7 days: %2.</source>
+        <translation>Letzte Runde: %1. Runden in den letzten 7 Tagen: %2.</translation>
+    </message>
+    <message>
+        <source>Average of the last 5</source>
+        <translation>Durchschnitt der letzten 5</translation>
+    </message>
+    <message>
+        <source>First counted session</source>
+        <translation>Erste gezählte Runde</translation>
+    </message>
+    <message>
+        <source>&amp;Only sessions from</source>
+        <translation>&amp;Nur Runden vom</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Print p&amp;upil…</source>
+        <translation>&amp;Kind drucken…</translation>
+    </message>
+    <message>
+        <source>Best: percent of right answers and average seconds per sum. Last 5: the average of the last 5 sessions. Trend: the newest 20 sessions, 0 to 100 %.</source>
+        <translation>Beste: Anteil richtiger Antworten in Prozent und durchschnittliche Sekunden pro Aufgabe. Letzte 5: der Durchschnitt der letzten 5 Runden. Verlauf: die neuesten 20 Runden, 0 bis 100&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>This folder holds no pupil yet: no one has played here, or it is not the folder the drill uses.</source>
+        <translation>In diesem Ordner ist noch kein Kind: Hier hat noch niemand gespielt, oder es ist nicht der Ordner, den das Programm benutzt.</translation>
+    </message>
+    <message>
+        <source>No pupil&apos;s name matches the filter.</source>
+        <translation>Kein Name passt zum Filter.</translation>
+    </message>
+    <message>
+        <source>Names with &quot;%1&quot;</source>
+        <translation>Namen mit „%1“</translation>
+    </message>
+    <message>
+        <source>Sessions from %1 to %2</source>
+        <translation>Runden vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, lowest first</source>
+        <translation>Sortiert nach %1, aufsteigend</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, highest first</source>
+        <translation>Sortiert nach %1, absteigend</translation>
+    </message>
+    <message>
+        <source>Choose a pupil in the table first.</source>
+        <translation>Wähle zuerst ein Kind in der Tabelle.</translation>
+    </message>
+    <message>
+        <source>%1 - %2, %3</source>
+        <extracomment>The title of a pupil&apos;s graph window: the program, the pupil, the level.</extracomment>
+        <translation>%1 – %2, %3</translation>
+    </message>
+    <message>
+        <source>The graph could not be printed.</source>
+        <translation>Die Kurve konnte nicht gedruckt werden.</translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,7 @@
     </message>
     <message>
         <source>YOU MADE %1, YOUR GRADE IS:</source>
-        <translation>HAS HECHO %1, TU NOTA ES:</translation>
+        <translation>HAS ACERTADO EL %1, TU NOTA ES:</translation>
     </message>
 </context>
 <context>
@@ -70,6 +70,14 @@
     <message>
         <source>Please enter the lower bound number, from -999 to 999 and must be smaller than %1.</source>
         <translation>Escribe el número más pequeño, de -999 a 999. Tiene que ser menor que %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Figures</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>The percent form of the language: %1 is a whole number (&quot;33%&quot;, &quot;33 %&quot;).</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -456,23 +464,23 @@
     </message>
     <message>
         <source>Welcome to %1</source>
-        <translation>Bienvenido a %1</translation>
+        <translation>Te damos la bienvenida a %1</translation>
     </message>
     <message>
         <source>Pupils</source>
-        <translation>Alumnos</translation>
+        <translation>Nombres</translation>
     </message>
     <message>
         <source>Current pupil</source>
-        <translation>Alumno que juega</translation>
+        <translation>Quién juega</translation>
     </message>
     <message>
         <source>Current pupil: %1</source>
-        <translation>Alumno que juega: %1</translation>
+        <translation>Quién juega: %1</translation>
     </message>
     <message>
         <source>Press to show the list of pupils</source>
-        <translation>Pulsa para ver la lista de alumnos</translation>
+        <translation>Pulsa para ver la lista de nombres</translation>
     </message>
     <message>
         <source>Topics</source>
@@ -496,7 +504,7 @@
     <message>
         <source>%1, %2%, %3 second(s), DATE: %4</source>
         <extracomment>A row of the top three on the start form: name, percent, seconds, date.</extracomment>
-        <translation>%1, %2%, %3 segundo(s), FECHA: %4</translation>
+        <translation>%1, %2&#xa0;%, %3 segundos, FECHA: %4</translation>
     </message>
     <message>
         <source>The top three of level %1 could not be read (%2). It was left as it was.</source>
@@ -507,11 +515,11 @@
     <name>Users</name>
     <message>
         <source> Are you a new user? If so, please enter your full name.</source>
-        <translation> ¿Eres nuevo? Entonces escribe tu nombre completo.</translation>
+        <translation> ¿Es tu primera vez? Entonces escribe tu nombre completo.</translation>
     </message>
     <message>
         <source>Is the name on the name bar and the one that highlighted on the users list the same and you want to delete this user?</source>
-        <translation>¿El nombre de la barra de nombres es el mismo que el marcado en la lista y quieres borrar a este alumno?</translation>
+        <translation>¿El nombre de la barra de nombres es el mismo que el marcado en la lista y quieres borrar este nombre?</translation>
     </message>
     <message>
         <source>The name is displaying on name bar must be the same with the one is highlighted from users list!</source>
@@ -535,15 +543,15 @@
     </message>
     <message>
         <source>There is already a user called &quot;%1&quot;. Please enter a different name, for example with your surname.</source>
-        <translation>Ya hay un alumno que se llama «%1». Escribe otro nombre, por ejemplo con tu apellido.</translation>
+        <translation>Ya hay alguien que se llama «%1». Escribe otro nombre, por ejemplo con tu apellido.</translation>
     </message>
     <message>
         <source>The user list names the history files of &quot;%1&quot; in a way that cannot be used safely, so this user&apos;s progress is not read, saved or deleted. Adding the user again gives new, safe history files.</source>
-        <translation>La lista de alumnos nombra los archivos de historial de «%1» de una forma que no es segura, así que el progreso de este alumno no se lee, no se guarda ni se borra. Si añades al alumno otra vez, tendrá archivos de historial nuevos y seguros.</translation>
+        <translation>La lista de nombres da a los archivos de historial de «%1» un nombre que no es seguro, así que ese progreso no se lee, no se guarda ni se borra. Si vuelves a añadir ese nombre, tendrá archivos de historial nuevos y seguros.</translation>
     </message>
     <message>
         <source>No user is chosen, so this session is not kept in a history file.</source>
-        <translation>No hay ningún alumno elegido, así que esta partida no se guarda.</translation>
+        <translation>No se ha elegido ningún nombre, así que esta partida no se guarda.</translation>
     </message>
     <message>
         <source>The user list could not be saved (%1). It was left as it was.</source>
@@ -642,20 +650,24 @@ comparten una misma carpeta.
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
 </context>
 <context>
     <name>zefro::CertificateForm</name>
     <message>
         <source>NEXT</source>
-        <translation>Seguir</translation>
+        <translation>SEGUIR</translation>
     </message>
     <message>
         <source>PRINT</source>
-        <translation>Impr.</translation>
+        <translation>IMPRIMIR</translation>
     </message>
     <message>
         <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
-        <translation>HAS HECHO 00.00%, TU NOTA ES:</translation>
+        <translation>HAS ACERTADO EL 00,00&#xa0;%, TU NOTA ES:</translation>
     </message>
     <message>
         <source>YOUR NAME WILL BE HERE</source>
@@ -701,14 +713,14 @@ comparten una misma carpeta.
     </message>
     <message>
         <source>PRINT</source>
-        <translation>Imprimir</translation>
+        <translation>IMPRIMIR</translation>
     </message>
 </context>
 <context>
     <name>zefro::HelpWindow</name>
     <message>
         <source>The program itself goes on as usual. A teacher or parent can put the help file back.</source>
-        <translation>El programa sigue funcionando como siempre. Un maestro o un padre puede volver a poner el archivo de ayuda.</translation>
+        <translation>El programa sigue funcionando como siempre. Una persona adulta, en la escuela o en casa, puede volver a poner el archivo de ayuda.</translation>
     </message>
     <message>
         <source>◀  Back</source>
@@ -802,11 +814,11 @@ Lo que has hecho en el nivel %1 no se guardará y el reloj volverá a empezar.</
     </message>
     <message>
         <source>Yor highest score is %1 % with an average time of %2 second(s). LEVEL %3</source>
-        <translation>Tu mejor resultado es %1 % con un tiempo medio de %2 segundo(s). NIVEL %3</translation>
+        <translation>Tu mejor resultado: el %1&#xa0;% de aciertos, %2 segundos de media. NIVEL %3</translation>
     </message>
     <message>
         <source>No pupil is chosen: add one with the User menu</source>
-        <translation>No hay ningún alumno elegido: añade uno con el menú Alumno</translation>
+        <translation>No se ha elegido ningún nombre: añade uno con el menú Nombre</translation>
     </message>
     <message>
         <source>  No sessions could be read</source>
@@ -886,7 +898,7 @@ Lo que has hecho en el nivel %1 no se guardará y el reloj volverá a empezar.</
     <message>
         <source>&amp;User</source>
         <extracomment>The menu of the pupils: a new pupil, another pupil, the list.</extracomment>
-        <translation>&amp;Alumno</translation>
+        <translation>No&amp;mbre</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -895,10 +907,6 @@ Lo que has hecho en el nivel %1 no se guardará y el reloj volverá a empezar.</
 </context>
 <context>
     <name>zefro::report::ReportWindow</name>
-    <message>
-        <source>%1 damaged</source>
-        <translation>%1 dañada(s)</translation>
-    </message>
     <message>
         <source>none</source>
         <extracomment>No history file: the pupil has no sessions at this level.</extracomment>
@@ -910,15 +918,11 @@ Lo que has hecho en el nivel %1 no se guardará y el reloj volverá a empezar.</
     </message>
     <message>
         <source>bad name</source>
-        <translation>nombre no válido</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of this history file could not be read</source>
-        <translation>No se han podido leer %1 línea(s) de este archivo de historial</translation>
+        <translation>nombre de archivo no válido</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation>Alumno</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Level %1
@@ -971,10 +975,6 @@ Lo que has hecho en el nivel %1 no se guardará y el reloj volverá a empezar.</
         <translation>Página %1</translation>
     </message>
     <message>
-        <source>Level %1</source>
-        <translation>Nivel %1</translation>
-    </message>
-    <message>
         <source>Sessions</source>
         <extracomment>The five columns of each level in the class report.</extracomment>
         <translation>Partidas</translation>
@@ -994,6 +994,184 @@ Lo que has hecho en el nivel %1 no se guardará y el reloj volverá a empezar.</
     <message>
         <source>Trend</source>
         <translation>Tendencia</translation>
+    </message>
+    <message>
+        <source>Sessions played at this level (the drill keeps the newest 200)</source>
+        <translation>Partidas jugadas en este nivel (se guardan las 200 más recientes)</translation>
+    </message>
+    <message>
+        <source>The best session: percent of right answers, then the average seconds per sum</source>
+        <translation>La mejor partida: porcentaje de aciertos y después los segundos por suma de media</translation>
+    </message>
+    <message>
+        <source>The newest session: percent of right answers and its day</source>
+        <translation>La partida más reciente: porcentaje de aciertos y su fecha</translation>
+    </message>
+    <message>
+        <source>Average percent of right answers over the last 5 sessions</source>
+        <translation>Porcentaje medio de aciertos en las 5 últimas partidas</translation>
+    </message>
+    <message>
+        <source>Percent of right answers in the newest 20 sessions, oldest on the left, from 0 % (bottom) to 100 % (top)</source>
+        <translation>Porcentaje de aciertos de las 20 partidas más recientes, la más antigua a la izquierda, del 0&#xa0;% (abajo) al 100&#xa0;% (arriba)</translation>
+    </message>
+    <message>
+        <source>Level 1: one-digit sums</source>
+        <translation>Nivel 1: sumas con números de 1 cifra</translation>
+    </message>
+    <message>
+        <source>Level 2: two-digit sums</source>
+        <translation>Nivel 2: sumas con números de 2 cifras</translation>
+    </message>
+    <message>
+        <source>Level 3: three-digit sums</source>
+        <translation>Nivel 3: sumas con números de 3 cifras</translation>
+    </message>
+    <message>
+        <source>Level 4: sums between two numbers the pupil chooses</source>
+        <translation>Nivel 4: sumas entre 2 números elegidos</translation>
+    </message>
+    <message>
+        <source>%1 (?)</source>
+        <extracomment>A stored date that could be day/month or month/day: shown as stored.</extracomment>
+        <translation>%1 (?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n session(s), file damaged</source>
+        <translation>
+            <numerusform>%n partida, archivo dañado</numerusform>
+            <numerusform>%n partidas, archivo dañado</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A history file with nothing in it.</extracomment>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>%1, %2 s</source>
+        <extracomment>The best session: its percent, then its average seconds per sum.</extracomment>
+        <translation>%1, %2 s</translation>
+    </message>
+    <message>
+        <source>no session yet</source>
+        <translation>ninguna partida todavía</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of this history file could not be read</source>
+        <translation>
+            <numerusform>No se ha podido leer %n línea de este archivo de historial</numerusform>
+            <numerusform>No se han podido leer %n líneas de este archivo de historial</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This date could be read as day/month or as month/day; it is shown as stored.</source>
+        <translation>Esta fecha puede leerse como día/mes o como mes/día; se muestra tal como está guardada.</translation>
+    </message>
+    <message>
+        <source>The day of the pupil&apos;s newest session, any level</source>
+        <translation>La fecha de la partida más reciente, en cualquier nivel</translation>
+    </message>
+    <message>
+        <source>Last session</source>
+        <translation>Última partida</translation>
+    </message>
+    <message>
+        <source>Sessions played in the last 7 days, all levels together</source>
+        <translation>Partidas jugadas en los últimos 7 días, todos los niveles juntos</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Últimos 7 días</translation>
+    </message>
+    <message>
+        <source>Printed on %1</source>
+        <translation>Impreso el %1</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Carpeta: %1</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (continuación)</translation>
+    </message>
+    <message>
+        <source>Not played at this level yet: %1</source>
+        <translation>Todavía sin jugar en este nivel: %1</translation>
+    </message>
+    <message>
+        <source>No pupil to show.</source>
+        <translation>No hay nadie que mostrar.</translation>
+    </message>
+    <message>
+        <source>No pupil shown has played a session yet.</source>
+        <translation>Nadie de la lista ha jugado todavía una partida.</translation>
+    </message>
+    <message>
+        <source>Last session: %1. Sessions in the last 7 days: %2.</source>
+        <translation>Última partida: %1. Partidas en los últimos 7 días: %2.</translation>
+    </message>
+    <message>
+        <source>Average of the last 5</source>
+        <translation>Media de las 5 últimas</translation>
+    </message>
+    <message>
+        <source>First counted session</source>
+        <translation>Primera partida contada</translation>
+    </message>
+    <message>
+        <source>&amp;Only sessions from</source>
+        <translation>&amp;Solo partidas del</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>al</translation>
+    </message>
+    <message>
+        <source>Print p&amp;upil…</source>
+        <translation>Imprimir &amp;ficha…</translation>
+    </message>
+    <message>
+        <source>Best: percent of right answers and average seconds per sum. Last 5: the average of the last 5 sessions. Trend: the newest 20 sessions, 0 to 100 %.</source>
+        <translation>Mejor: porcentaje de aciertos y segundos por suma de media. Últimas 5: la media de las 5 últimas partidas. Tendencia: las 20 partidas más recientes, del 0 al 100&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>This folder holds no pupil yet: no one has played here, or it is not the folder the drill uses.</source>
+        <translation>Esta carpeta todavía no tiene a nadie: nadie ha jugado aquí, o no es la carpeta que usa el programa.</translation>
+    </message>
+    <message>
+        <source>No pupil&apos;s name matches the filter.</source>
+        <translation>Ningún nombre coincide con el filtro.</translation>
+    </message>
+    <message>
+        <source>Names with &quot;%1&quot;</source>
+        <translation>Nombres con «%1»</translation>
+    </message>
+    <message>
+        <source>Sessions from %1 to %2</source>
+        <translation>Partidas del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, lowest first</source>
+        <translation>Ordenado por %1, de menor a mayor</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, highest first</source>
+        <translation>Ordenado por %1, de mayor a menor</translation>
+    </message>
+    <message>
+        <source>Choose a pupil in the table first.</source>
+        <translation>Elige primero un nombre en la tabla.</translation>
+    </message>
+    <message>
+        <source>%1 - %2, %3</source>
+        <extracomment>The title of a pupil&apos;s graph window: the program, the pupil, the level.</extracomment>
+        <translation>%1 – %2, %3</translation>
+    </message>
+    <message>
+        <source>The graph could not be printed.</source>
+        <translation>No se ha podido imprimir el gráfico.</translation>
     </message>
 </context>
 <context>

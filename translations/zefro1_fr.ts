@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>TOTAL NUMBER OF QUESTION : %1</source>
-        <translation>NOMBRE DE QUESTIONS : %1</translation>
+        <translation>NOMBRE DE CALCULS : %1</translation>
     </message>
     <message>
         <source>TODAY&apos;S DATE : %1</source>
@@ -34,7 +34,7 @@
     </message>
     <message>
         <source>YOU MADE %1, YOUR GRADE IS:</source>
-        <translation>TU AS %1, TA NOTE EST :</translation>
+        <translation>BONNES RÉPONSES : %1, TA NOTE :</translation>
     </message>
 </context>
 <context>
@@ -70,6 +70,14 @@
     <message>
         <source>Please enter the lower bound number, from -999 to 999 and must be smaller than %1.</source>
         <translation>Écris le plus petit nombre, de -999 à 999. Il doit être plus petit que %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Figures</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>The percent form of the language: %1 is a whole number (&quot;33%&quot;, &quot;33 %&quot;).</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -464,15 +472,15 @@
     </message>
     <message>
         <source>Current pupil</source>
-        <translation>Élève qui joue</translation>
+        <translation>Qui joue</translation>
     </message>
     <message>
         <source>Current pupil: %1</source>
-        <translation>Élève qui joue : %1</translation>
+        <translation>Qui joue : %1</translation>
     </message>
     <message>
         <source>Press to show the list of pupils</source>
-        <translation>Appuie pour voir la liste des élèves</translation>
+        <translation>Appuie pour voir la liste des noms</translation>
     </message>
     <message>
         <source>Topics</source>
@@ -496,7 +504,7 @@
     <message>
         <source>%1, %2%, %3 second(s), DATE: %4</source>
         <extracomment>A row of the top three on the start form: name, percent, seconds, date.</extracomment>
-        <translation>%1, %2%, %3 seconde(s), DATE : %4</translation>
+        <translation>%1, %2&#xa0;%, %3 secondes, DATE : %4</translation>
     </message>
     <message>
         <source>The top three of level %1 could not be read (%2). It was left as it was.</source>
@@ -507,11 +515,11 @@
     <name>Users</name>
     <message>
         <source> Are you a new user? If so, please enter your full name.</source>
-        <translation> Tu es nouveau ? Alors écris ton prénom et ton nom.</translation>
+        <translation> C&apos;est ta première fois ? Alors écris ton prénom et ton nom.</translation>
     </message>
     <message>
         <source>Is the name on the name bar and the one that highlighted on the users list the same and you want to delete this user?</source>
-        <translation>Le nom de la barre des noms est-il le même que celui qui est surligné dans la liste, et veux-tu supprimer cet élève ?</translation>
+        <translation>Le nom de la barre des noms est-il le même que celui qui est surligné dans la liste, et veux-tu supprimer ce nom ?</translation>
     </message>
     <message>
         <source>The name is displaying on name bar must be the same with the one is highlighted from users list!</source>
@@ -535,15 +543,15 @@
     </message>
     <message>
         <source>There is already a user called &quot;%1&quot;. Please enter a different name, for example with your surname.</source>
-        <translation>Il y a déjà un élève qui s&apos;appelle « %1 ». Écris un autre nom, par exemple avec ton nom de famille.</translation>
+        <translation>Il y a déjà quelqu&apos;un qui s&apos;appelle « %1 ». Écris un autre nom, par exemple avec ton nom de famille.</translation>
     </message>
     <message>
         <source>The user list names the history files of &quot;%1&quot; in a way that cannot be used safely, so this user&apos;s progress is not read, saved or deleted. Adding the user again gives new, safe history files.</source>
-        <translation>La liste des élèves nomme les fichiers d&apos;historique de « %1 » d&apos;une façon qui n&apos;est pas sûre : les progrès de cet élève ne sont donc ni lus, ni enregistrés, ni supprimés. Si tu ajoutes de nouveau cet élève, il aura de nouveaux fichiers sûrs.</translation>
+        <translation>La liste des noms désigne les fichiers d&apos;historique de « %1 » d&apos;une façon qui n&apos;est pas sûre : ces progrès ne sont donc ni lus, ni enregistrés, ni supprimés. Si tu ajoutes de nouveau ce nom, il aura de nouveaux fichiers sûrs.</translation>
     </message>
     <message>
         <source>No user is chosen, so this session is not kept in a history file.</source>
-        <translation>Aucun élève n&apos;est choisi : cette partie n&apos;est donc pas enregistrée.</translation>
+        <translation>Aucun nom n&apos;est choisi : cette partie n&apos;est donc pas enregistrée.</translation>
     </message>
     <message>
         <source>The user list could not be saved (%1). It was left as it was.</source>
@@ -642,6 +650,10 @@ plusieurs élèves ou ordinateurs partagent un même dossier.
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>zefro::CertificateForm</name>
@@ -651,11 +663,11 @@ plusieurs élèves ou ordinateurs partagent un même dossier.
     </message>
     <message>
         <source>PRINT</source>
-        <translation>Impr.</translation>
+        <translation>IMPRIMER</translation>
     </message>
     <message>
         <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
-        <translation>TU AS 00.00 %, TA NOTE EST :</translation>
+        <translation>BONNES RÉPONSES : 00,00&#xa0;%, TA NOTE :</translation>
     </message>
     <message>
         <source>YOUR NAME WILL BE HERE</source>
@@ -666,7 +678,7 @@ plusieurs élèves ou ordinateurs partagent un même dossier.
     <name>zefro::DrillForm</name>
     <message>
         <source>NEXT QUESTION</source>
-        <translation>QUESTION SUIVANTE</translation>
+        <translation>CALCUL SUIVANT</translation>
     </message>
     <message>
         <source>TIME</source>
@@ -701,14 +713,14 @@ plusieurs élèves ou ordinateurs partagent un même dossier.
     </message>
     <message>
         <source>PRINT</source>
-        <translation>Imprimer</translation>
+        <translation>IMPRIMER</translation>
     </message>
 </context>
 <context>
     <name>zefro::HelpWindow</name>
     <message>
         <source>The program itself goes on as usual. A teacher or parent can put the help file back.</source>
-        <translation>Le programme continue normalement. Un enseignant ou un parent peut remettre le fichier d&apos;aide.</translation>
+        <translation>Le programme continue normalement. Un adulte, à l&apos;école ou à la maison, peut remettre le fichier d&apos;aide.</translation>
     </message>
     <message>
         <source>◀  Back</source>
@@ -802,11 +814,11 @@ Ce que tu as fait au niveau %1 ne sera pas enregistré, et l&apos;horloge repart
     </message>
     <message>
         <source>Yor highest score is %1 % with an average time of %2 second(s). LEVEL %3</source>
-        <translation>Ton meilleur score : %1 % avec un temps moyen de %2 seconde(s). NIVEAU %3</translation>
+        <translation>Ton meilleur résultat : %1&#xa0;% de bonnes réponses, %2 secondes en moyenne. NIVEAU %3</translation>
     </message>
     <message>
         <source>No pupil is chosen: add one with the User menu</source>
-        <translation>Aucun élève choisi : ajoutes-en un avec le menu Élève</translation>
+        <translation>Aucun nom choisi : ajoutes-en un avec le menu Élève</translation>
     </message>
     <message>
         <source>  No sessions could be read</source>
@@ -825,7 +837,7 @@ Ce que tu as fait au niveau %1 ne sera pas enregistré, et l&apos;horloge repart
     </message>
     <message>
         <source>Seconds per question</source>
-        <translation>Secondes par question</translation>
+        <translation>Secondes par calcul</translation>
     </message>
     <message>
         <source>Session</source>
@@ -896,10 +908,6 @@ Ce que tu as fait au niveau %1 ne sera pas enregistré, et l&apos;horloge repart
 <context>
     <name>zefro::report::ReportWindow</name>
     <message>
-        <source>%1 damaged</source>
-        <translation>%1 abîmée(s)</translation>
-    </message>
-    <message>
         <source>none</source>
         <extracomment>No history file: the pupil has no sessions at this level.</extracomment>
         <translation>aucune</translation>
@@ -910,11 +918,7 @@ Ce que tu as fait au niveau %1 ne sera pas enregistré, et l&apos;horloge repart
     </message>
     <message>
         <source>bad name</source>
-        <translation>nom invalide</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of this history file could not be read</source>
-        <translation>%1 ligne(s) de ce fichier d&apos;historique n&apos;ont pas pu être lues</translation>
+        <translation>nom de fichier non valable</translation>
     </message>
     <message>
         <source>Pupil</source>
@@ -971,10 +975,6 @@ Ce que tu as fait au niveau %1 ne sera pas enregistré, et l&apos;horloge repart
         <translation>Page %1</translation>
     </message>
     <message>
-        <source>Level %1</source>
-        <translation>Niveau %1</translation>
-    </message>
-    <message>
         <source>Sessions</source>
         <extracomment>The five columns of each level in the class report.</extracomment>
         <translation>Parties</translation>
@@ -994,6 +994,184 @@ Ce que tu as fait au niveau %1 ne sera pas enregistré, et l&apos;horloge repart
     <message>
         <source>Trend</source>
         <translation>Tendance</translation>
+    </message>
+    <message>
+        <source>Sessions played at this level (the drill keeps the newest 200)</source>
+        <translation>Parties jouées à ce niveau (les 200 plus récentes sont gardées)</translation>
+    </message>
+    <message>
+        <source>The best session: percent of right answers, then the average seconds per sum</source>
+        <translation>La meilleure partie : pourcentage de bonnes réponses, puis les secondes par calcul en moyenne</translation>
+    </message>
+    <message>
+        <source>The newest session: percent of right answers and its day</source>
+        <translation>La partie la plus récente : pourcentage de bonnes réponses et sa date</translation>
+    </message>
+    <message>
+        <source>Average percent of right answers over the last 5 sessions</source>
+        <translation>Pourcentage moyen de bonnes réponses sur les 5 dernières parties</translation>
+    </message>
+    <message>
+        <source>Percent of right answers in the newest 20 sessions, oldest on the left, from 0 % (bottom) to 100 % (top)</source>
+        <translation>Pourcentage de bonnes réponses des 20 parties les plus récentes, la plus ancienne à gauche, de 0&#xa0;% (en bas) à 100&#xa0;% (en haut)</translation>
+    </message>
+    <message>
+        <source>Level 1: one-digit sums</source>
+        <translation>Niveau 1 : calculs avec des nombres à 1 chiffre</translation>
+    </message>
+    <message>
+        <source>Level 2: two-digit sums</source>
+        <translation>Niveau 2 : calculs avec des nombres à 2 chiffres</translation>
+    </message>
+    <message>
+        <source>Level 3: three-digit sums</source>
+        <translation>Niveau 3 : calculs avec des nombres à 3 chiffres</translation>
+    </message>
+    <message>
+        <source>Level 4: sums between two numbers the pupil chooses</source>
+        <translation>Niveau 4 : calculs entre 2 nombres choisis</translation>
+    </message>
+    <message>
+        <source>%1 (?)</source>
+        <extracomment>A stored date that could be day/month or month/day: shown as stored.</extracomment>
+        <translation>%1 (?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n session(s), file damaged</source>
+        <translation>
+            <numerusform>%n partie, fichier endommagé</numerusform>
+            <numerusform>%n parties, fichier endommagé</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A history file with nothing in it.</extracomment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1, %2 s</source>
+        <extracomment>The best session: its percent, then its average seconds per sum.</extracomment>
+        <translation>%1, %2 s</translation>
+    </message>
+    <message>
+        <source>no session yet</source>
+        <translation>aucune partie encore</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of this history file could not be read</source>
+        <translation>
+            <numerusform>%n ligne de ce fichier d&apos;historique n&apos;a pas pu être lue</numerusform>
+            <numerusform>%n lignes de ce fichier d&apos;historique n&apos;ont pas pu être lues</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This date could be read as day/month or as month/day; it is shown as stored.</source>
+        <translation>Cette date peut se lire jour/mois ou mois/jour ; elle est affichée telle quelle.</translation>
+    </message>
+    <message>
+        <source>The day of the pupil&apos;s newest session, any level</source>
+        <translation>La date de la partie la plus récente, à tous les niveaux</translation>
+    </message>
+    <message>
+        <source>Last session</source>
+        <translation>Dernière partie</translation>
+    </message>
+    <message>
+        <source>Sessions played in the last 7 days, all levels together</source>
+        <translation>Parties jouées ces 7 derniers jours, tous niveaux confondus</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <source>Printed on %1</source>
+        <translation>Imprimé le %1</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Dossier : %1</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (suite)</translation>
+    </message>
+    <message>
+        <source>Not played at this level yet: %1</source>
+        <translation>Pas encore joué à ce niveau : %1</translation>
+    </message>
+    <message>
+        <source>No pupil to show.</source>
+        <translation>Aucun élève à afficher.</translation>
+    </message>
+    <message>
+        <source>No pupil shown has played a session yet.</source>
+        <translation>Aucun des élèves affichés n&apos;a encore joué de partie.</translation>
+    </message>
+    <message>
+        <source>Last session: %1. Sessions in the last 7 days: %2.</source>
+        <translation>Dernière partie : %1. Parties ces 7 derniers jours : %2.</translation>
+    </message>
+    <message>
+        <source>Average of the last 5</source>
+        <translation>Moyenne des 5 dernières</translation>
+    </message>
+    <message>
+        <source>First counted session</source>
+        <translation>Première partie comptée</translation>
+    </message>
+    <message>
+        <source>&amp;Only sessions from</source>
+        <translation>&amp;Seulement les parties du</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>au</translation>
+    </message>
+    <message>
+        <source>Print p&amp;upil…</source>
+        <translation>Imprimer l’é&amp;lève…</translation>
+    </message>
+    <message>
+        <source>Best: percent of right answers and average seconds per sum. Last 5: the average of the last 5 sessions. Trend: the newest 20 sessions, 0 to 100 %.</source>
+        <translation>Meilleur : pourcentage de bonnes réponses et secondes par calcul en moyenne. 5 dernières : la moyenne des 5 dernières parties. Tendance : les 20 parties les plus récentes, de 0 à 100&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>This folder holds no pupil yet: no one has played here, or it is not the folder the drill uses.</source>
+        <translation>Ce dossier ne contient encore aucun élève : personne n&apos;a joué ici, ou ce n&apos;est pas le dossier qu&apos;utilise le programme.</translation>
+    </message>
+    <message>
+        <source>No pupil&apos;s name matches the filter.</source>
+        <translation>Aucun nom ne correspond au filtre.</translation>
+    </message>
+    <message>
+        <source>Names with &quot;%1&quot;</source>
+        <translation>Noms avec « %1 »</translation>
+    </message>
+    <message>
+        <source>Sessions from %1 to %2</source>
+        <translation>Parties du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, lowest first</source>
+        <translation>Trié par %1, ordre croissant</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, highest first</source>
+        <translation>Trié par %1, ordre décroissant</translation>
+    </message>
+    <message>
+        <source>Choose a pupil in the table first.</source>
+        <translation>Choisis d&apos;abord un élève dans le tableau.</translation>
+    </message>
+    <message>
+        <source>%1 - %2, %3</source>
+        <extracomment>The title of a pupil&apos;s graph window: the program, the pupil, the level.</extracomment>
+        <translation>%1 – %2, %3</translation>
+    </message>
+    <message>
+        <source>The graph could not be printed.</source>
+        <translation>Le graphique n&apos;a pas pu être imprimé.</translation>
     </message>
 </context>
 <context>

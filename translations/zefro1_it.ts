@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>TOTAL NUMBER OF QUESTION : %1</source>
-        <translation>NUMERO DI DOMANDE: %1</translation>
+        <translation>NUMERO DI ADDIZIONI: %1</translation>
     </message>
     <message>
         <source>TODAY&apos;S DATE : %1</source>
@@ -34,7 +34,7 @@
     </message>
     <message>
         <source>YOU MADE %1, YOUR GRADE IS:</source>
-        <translation>HAI FATTO %1, IL TUO VOTO È:</translation>
+        <translation>RISPOSTE GIUSTE: %1, IL TUO VOTO È:</translation>
     </message>
 </context>
 <context>
@@ -70,6 +70,14 @@
     <message>
         <source>Please enter the lower bound number, from -999 to 999 and must be smaller than %1.</source>
         <translation>Scrivi il numero più piccolo, da -999 a 999. Deve essere minore di %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Figures</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>The percent form of the language: %1 is a whole number (&quot;33%&quot;, &quot;33 %&quot;).</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -456,23 +464,23 @@
     </message>
     <message>
         <source>Welcome to %1</source>
-        <translation>Benvenuto in %1</translation>
+        <translation>Ti diamo il benvenuto in %1</translation>
     </message>
     <message>
         <source>Pupils</source>
-        <translation>Alunni</translation>
+        <translation>Nomi</translation>
     </message>
     <message>
         <source>Current pupil</source>
-        <translation>Alunno che gioca</translation>
+        <translation>Chi gioca</translation>
     </message>
     <message>
         <source>Current pupil: %1</source>
-        <translation>Alunno che gioca: %1</translation>
+        <translation>Chi gioca: %1</translation>
     </message>
     <message>
         <source>Press to show the list of pupils</source>
-        <translation>Premi per vedere l&apos;elenco degli alunni</translation>
+        <translation>Premi per vedere l&apos;elenco dei nomi</translation>
     </message>
     <message>
         <source>Topics</source>
@@ -496,7 +504,7 @@
     <message>
         <source>%1, %2%, %3 second(s), DATE: %4</source>
         <extracomment>A row of the top three on the start form: name, percent, seconds, date.</extracomment>
-        <translation>%1, %2%, %3 secondo/i, DATA: %4</translation>
+        <translation>%1, %2%, %3 secondi, DATA: %4</translation>
     </message>
     <message>
         <source>The top three of level %1 could not be read (%2). It was left as it was.</source>
@@ -507,11 +515,11 @@
     <name>Users</name>
     <message>
         <source> Are you a new user? If so, please enter your full name.</source>
-        <translation> Sei nuovo? Allora scrivi il tuo nome e cognome.</translation>
+        <translation> È la prima volta che giochi? Allora scrivi il tuo nome e cognome.</translation>
     </message>
     <message>
         <source>Is the name on the name bar and the one that highlighted on the users list the same and you want to delete this user?</source>
-        <translation>Il nome sulla barra dei nomi è lo stesso evidenziato nell&apos;elenco e vuoi cancellare questo alunno?</translation>
+        <translation>Il nome sulla barra dei nomi è lo stesso evidenziato nell&apos;elenco e vuoi cancellare questo nome?</translation>
     </message>
     <message>
         <source>The name is displaying on name bar must be the same with the one is highlighted from users list!</source>
@@ -535,15 +543,15 @@
     </message>
     <message>
         <source>There is already a user called &quot;%1&quot;. Please enter a different name, for example with your surname.</source>
-        <translation>C&apos;è già un alunno che si chiama «%1». Scrivi un altro nome, per esempio con il tuo cognome.</translation>
+        <translation>C&apos;è già qualcuno che si chiama «%1». Scrivi un altro nome, per esempio con il tuo cognome.</translation>
     </message>
     <message>
         <source>The user list names the history files of &quot;%1&quot; in a way that cannot be used safely, so this user&apos;s progress is not read, saved or deleted. Adding the user again gives new, safe history files.</source>
-        <translation>L&apos;elenco degli alunni indica i file della cronologia di «%1» in un modo non sicuro, quindi i progressi di questo alunno non vengono letti, salvati o cancellati. Aggiungendo di nuovo l&apos;alunno si ottengono file nuovi e sicuri.</translation>
+        <translation>L&apos;elenco dei nomi indica i file della cronologia di «%1» in un modo non sicuro, quindi quei progressi non vengono letti, salvati o cancellati. Aggiungendo di nuovo quel nome si ottengono file nuovi e sicuri.</translation>
     </message>
     <message>
         <source>No user is chosen, so this session is not kept in a history file.</source>
-        <translation>Nessun alunno è scelto, quindi questa partita non viene salvata.</translation>
+        <translation>Non è stato scelto nessun nome, quindi questa partita non viene salvata.</translation>
     </message>
     <message>
         <source>The user list could not be saved (%1). It was left as it was.</source>
@@ -642,20 +650,24 @@ condividono una stessa cartella.
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
 </context>
 <context>
     <name>zefro::CertificateForm</name>
     <message>
         <source>NEXT</source>
-        <translation>Avanti</translation>
+        <translation>AVANTI</translation>
     </message>
     <message>
         <source>PRINT</source>
-        <translation>Stampa</translation>
+        <translation>STAMPA</translation>
     </message>
     <message>
         <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
-        <translation>HAI FATTO 00.00%, IL TUO VOTO È:</translation>
+        <translation>RISPOSTE GIUSTE: 00,00%, IL TUO VOTO È:</translation>
     </message>
     <message>
         <source>YOUR NAME WILL BE HERE</source>
@@ -666,7 +678,7 @@ condividono una stessa cartella.
     <name>zefro::DrillForm</name>
     <message>
         <source>NEXT QUESTION</source>
-        <translation>PROSSIMA DOMANDA</translation>
+        <translation>PROSSIMA ADDIZIONE</translation>
     </message>
     <message>
         <source>TIME</source>
@@ -708,7 +720,7 @@ condividono una stessa cartella.
     <name>zefro::HelpWindow</name>
     <message>
         <source>The program itself goes on as usual. A teacher or parent can put the help file back.</source>
-        <translation>Il programma continua a funzionare come sempre. Un insegnante o un genitore può rimettere il file della guida.</translation>
+        <translation>Il programma continua a funzionare come sempre. Un adulto, a scuola o a casa, può rimettere il file della guida.</translation>
     </message>
     <message>
         <source>◀  Back</source>
@@ -802,11 +814,11 @@ Quello che hai fatto al livello %1 non sarà salvato e l&apos;orologio ripartir�
     </message>
     <message>
         <source>Yor highest score is %1 % with an average time of %2 second(s). LEVEL %3</source>
-        <translation>Il tuo punteggio migliore è %1 % con un tempo medio di %2 secondo/i. LIVELLO %3</translation>
+        <translation>Il tuo risultato migliore: %1% di risposte giuste, %2 secondi in media. LIVELLO %3</translation>
     </message>
     <message>
         <source>No pupil is chosen: add one with the User menu</source>
-        <translation>Nessun alunno scelto: aggiungine uno con il menu Nome</translation>
+        <translation>Nessun nome scelto: aggiungine uno con il menu Nome</translation>
     </message>
     <message>
         <source>  No sessions could be read</source>
@@ -825,7 +837,7 @@ Quello che hai fatto al livello %1 non sarà salvato e l&apos;orologio ripartir�
     </message>
     <message>
         <source>Seconds per question</source>
-        <translation>Secondi per domanda</translation>
+        <translation>Secondi per addizione</translation>
     </message>
     <message>
         <source>Session</source>
@@ -886,7 +898,7 @@ Quello che hai fatto al livello %1 non sarà salvato e l&apos;orologio ripartir�
     <message>
         <source>&amp;User</source>
         <extracomment>The menu of the pupils: a new pupil, another pupil, the list.</extracomment>
-        <translation>&amp;Nome</translation>
+        <translation>N&amp;ome</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -895,10 +907,6 @@ Quello che hai fatto al livello %1 non sarà salvato e l&apos;orologio ripartir�
 </context>
 <context>
     <name>zefro::report::ReportWindow</name>
-    <message>
-        <source>%1 damaged</source>
-        <translation>%1 danneggiata/e</translation>
-    </message>
     <message>
         <source>none</source>
         <extracomment>No history file: the pupil has no sessions at this level.</extracomment>
@@ -910,15 +918,11 @@ Quello che hai fatto al livello %1 non sarà salvato e l&apos;orologio ripartir�
     </message>
     <message>
         <source>bad name</source>
-        <translation>nome non valido</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of this history file could not be read</source>
-        <translation>Non è stato possibile leggere %1 riga/e di questo file della cronologia</translation>
+        <translation>nome di file non valido</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation>Alunno</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Level %1
@@ -971,10 +975,6 @@ Quello che hai fatto al livello %1 non sarà salvato e l&apos;orologio ripartir�
         <translation>Pagina %1</translation>
     </message>
     <message>
-        <source>Level %1</source>
-        <translation>Livello %1</translation>
-    </message>
-    <message>
         <source>Sessions</source>
         <extracomment>The five columns of each level in the class report.</extracomment>
         <translation>Partite</translation>
@@ -994,6 +994,184 @@ Quello che hai fatto al livello %1 non sarà salvato e l&apos;orologio ripartir�
     <message>
         <source>Trend</source>
         <translation>Andamento</translation>
+    </message>
+    <message>
+        <source>Sessions played at this level (the drill keeps the newest 200)</source>
+        <translation>Partite giocate a questo livello (si tengono le 200 più recenti)</translation>
+    </message>
+    <message>
+        <source>The best session: percent of right answers, then the average seconds per sum</source>
+        <translation>La partita migliore: percentuale di risposte giuste, poi i secondi per addizione in media</translation>
+    </message>
+    <message>
+        <source>The newest session: percent of right answers and its day</source>
+        <translation>La partita più recente: percentuale di risposte giuste e la sua data</translation>
+    </message>
+    <message>
+        <source>Average percent of right answers over the last 5 sessions</source>
+        <translation>Percentuale media di risposte giuste nelle ultime 5 partite</translation>
+    </message>
+    <message>
+        <source>Percent of right answers in the newest 20 sessions, oldest on the left, from 0 % (bottom) to 100 % (top)</source>
+        <translation>Percentuale di risposte giuste delle 20 partite più recenti, la più vecchia a sinistra, da 0% (in basso) a 100% (in alto)</translation>
+    </message>
+    <message>
+        <source>Level 1: one-digit sums</source>
+        <translation>Livello 1: addizioni con numeri di 1 cifra</translation>
+    </message>
+    <message>
+        <source>Level 2: two-digit sums</source>
+        <translation>Livello 2: addizioni con numeri di 2 cifre</translation>
+    </message>
+    <message>
+        <source>Level 3: three-digit sums</source>
+        <translation>Livello 3: addizioni con numeri di 3 cifre</translation>
+    </message>
+    <message>
+        <source>Level 4: sums between two numbers the pupil chooses</source>
+        <translation>Livello 4: addizioni tra 2 numeri scelti</translation>
+    </message>
+    <message>
+        <source>%1 (?)</source>
+        <extracomment>A stored date that could be day/month or month/day: shown as stored.</extracomment>
+        <translation>%1 (?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n session(s), file damaged</source>
+        <translation>
+            <numerusform>%n partita, file danneggiato</numerusform>
+            <numerusform>%n partite, file danneggiato</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A history file with nothing in it.</extracomment>
+        <translation>vuoto</translation>
+    </message>
+    <message>
+        <source>%1, %2 s</source>
+        <extracomment>The best session: its percent, then its average seconds per sum.</extracomment>
+        <translation>%1, %2 s</translation>
+    </message>
+    <message>
+        <source>no session yet</source>
+        <translation>ancora nessuna partita</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of this history file could not be read</source>
+        <translation>
+            <numerusform>Non è stato possibile leggere %n riga di questo file della cronologia</numerusform>
+            <numerusform>Non è stato possibile leggere %n righe di questo file della cronologia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This date could be read as day/month or as month/day; it is shown as stored.</source>
+        <translation>Questa data si può leggere come giorno/mese o come mese/giorno; è mostrata così come è salvata.</translation>
+    </message>
+    <message>
+        <source>The day of the pupil&apos;s newest session, any level</source>
+        <translation>La data della partita più recente, a qualsiasi livello</translation>
+    </message>
+    <message>
+        <source>Last session</source>
+        <translation>Ultima partita</translation>
+    </message>
+    <message>
+        <source>Sessions played in the last 7 days, all levels together</source>
+        <translation>Partite giocate negli ultimi 7 giorni, tutti i livelli insieme</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Ultimi 7 giorni</translation>
+    </message>
+    <message>
+        <source>Printed on %1</source>
+        <translation>Stampato il %1</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Cartella: %1</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (continua)</translation>
+    </message>
+    <message>
+        <source>Not played at this level yet: %1</source>
+        <translation>Non ancora giocato a questo livello: %1</translation>
+    </message>
+    <message>
+        <source>No pupil to show.</source>
+        <translation>Nessun nome da mostrare.</translation>
+    </message>
+    <message>
+        <source>No pupil shown has played a session yet.</source>
+        <translation>Nessuno dei nomi mostrati ha ancora giocato una partita.</translation>
+    </message>
+    <message>
+        <source>Last session: %1. Sessions in the last 7 days: %2.</source>
+        <translation>Ultima partita: %1. Partite negli ultimi 7 giorni: %2.</translation>
+    </message>
+    <message>
+        <source>Average of the last 5</source>
+        <translation>Media delle ultime 5</translation>
+    </message>
+    <message>
+        <source>First counted session</source>
+        <translation>Prima partita contata</translation>
+    </message>
+    <message>
+        <source>&amp;Only sessions from</source>
+        <translation>&amp;Solo partite dal</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>al</translation>
+    </message>
+    <message>
+        <source>Print p&amp;upil…</source>
+        <translation>Stampa sche&amp;da…</translation>
+    </message>
+    <message>
+        <source>Best: percent of right answers and average seconds per sum. Last 5: the average of the last 5 sessions. Trend: the newest 20 sessions, 0 to 100 %.</source>
+        <translation>Migliore: percentuale di risposte giuste e secondi per addizione in media. Ultime 5: la media delle ultime 5 partite. Andamento: le 20 partite più recenti, da 0 a 100%.</translation>
+    </message>
+    <message>
+        <source>This folder holds no pupil yet: no one has played here, or it is not the folder the drill uses.</source>
+        <translation>Questa cartella non contiene ancora nessun nome: qui non ha giocato nessuno, oppure non è la cartella che usa il programma.</translation>
+    </message>
+    <message>
+        <source>No pupil&apos;s name matches the filter.</source>
+        <translation>Nessun nome corrisponde al filtro.</translation>
+    </message>
+    <message>
+        <source>Names with &quot;%1&quot;</source>
+        <translation>Nomi con «%1»</translation>
+    </message>
+    <message>
+        <source>Sessions from %1 to %2</source>
+        <translation>Partite dal %1 al %2</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, lowest first</source>
+        <translation>Ordinato per %1, dal più basso</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, highest first</source>
+        <translation>Ordinato per %1, dal più alto</translation>
+    </message>
+    <message>
+        <source>Choose a pupil in the table first.</source>
+        <translation>Scegli prima un nome nella tabella.</translation>
+    </message>
+    <message>
+        <source>%1 - %2, %3</source>
+        <extracomment>The title of a pupil&apos;s graph window: the program, the pupil, the level.</extracomment>
+        <translation>%1 – %2, %3</translation>
+    </message>
+    <message>
+        <source>The graph could not be printed.</source>
+        <translation>Non è stato possibile stampare il grafico.</translation>
     </message>
 </context>
 <context>

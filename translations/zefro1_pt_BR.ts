@@ -34,7 +34,7 @@
     </message>
     <message>
         <source>YOU MADE %1, YOUR GRADE IS:</source>
-        <translation>VOCÊ FEZ %1, SUA NOTA É:</translation>
+        <translation>VOCÊ ACERTOU %1, SUA NOTA É:</translation>
     </message>
 </context>
 <context>
@@ -70,6 +70,14 @@
     <message>
         <source>Please enter the lower bound number, from -999 to 999 and must be smaller than %1.</source>
         <translation>Digite o menor número, de -999 a 999. Ele precisa ser menor que %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Figures</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>The percent form of the language: %1 is a whole number (&quot;33%&quot;, &quot;33 %&quot;).</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -456,23 +464,23 @@
     </message>
     <message>
         <source>Welcome to %1</source>
-        <translation>Bem-vindo ao %1</translation>
+        <translation>Boas-vindas ao %1</translation>
     </message>
     <message>
         <source>Pupils</source>
-        <translation>Alunos</translation>
+        <translation>Nomes</translation>
     </message>
     <message>
         <source>Current pupil</source>
-        <translation>Aluno que joga</translation>
+        <translation>Quem joga</translation>
     </message>
     <message>
         <source>Current pupil: %1</source>
-        <translation>Aluno que joga: %1</translation>
+        <translation>Quem joga: %1</translation>
     </message>
     <message>
         <source>Press to show the list of pupils</source>
-        <translation>Aperte para ver a lista de alunos</translation>
+        <translation>Aperte para ver a lista de nomes</translation>
     </message>
     <message>
         <source>Topics</source>
@@ -496,7 +504,7 @@
     <message>
         <source>%1, %2%, %3 second(s), DATE: %4</source>
         <extracomment>A row of the top three on the start form: name, percent, seconds, date.</extracomment>
-        <translation>%1, %2%, %3 segundo(s), DATA: %4</translation>
+        <translation>%1, %2%, %3 segundos, DATA: %4</translation>
     </message>
     <message>
         <source>The top three of level %1 could not be read (%2). It was left as it was.</source>
@@ -507,11 +515,11 @@
     <name>Users</name>
     <message>
         <source> Are you a new user? If so, please enter your full name.</source>
-        <translation> Você é novo aqui? Então digite seu nome completo.</translation>
+        <translation> É a sua primeira vez aqui? Então digite seu nome completo.</translation>
     </message>
     <message>
         <source>Is the name on the name bar and the one that highlighted on the users list the same and you want to delete this user?</source>
-        <translation>O nome na barra de nomes é o mesmo que está marcado na lista e você quer apagar este aluno?</translation>
+        <translation>O nome na barra de nomes é o mesmo que está marcado na lista e você quer apagar este nome?</translation>
     </message>
     <message>
         <source>The name is displaying on name bar must be the same with the one is highlighted from users list!</source>
@@ -535,15 +543,15 @@
     </message>
     <message>
         <source>There is already a user called &quot;%1&quot;. Please enter a different name, for example with your surname.</source>
-        <translation>Já existe um aluno chamado “%1”. Digite outro nome, por exemplo com o seu sobrenome.</translation>
+        <translation>Já existe alguém chamado “%1”. Digite outro nome, por exemplo com o seu sobrenome.</translation>
     </message>
     <message>
         <source>The user list names the history files of &quot;%1&quot; in a way that cannot be used safely, so this user&apos;s progress is not read, saved or deleted. Adding the user again gives new, safe history files.</source>
-        <translation>A lista de alunos dá aos arquivos de histórico de “%1” nomes que não podem ser usados com segurança, então o progresso deste aluno não é lido, salvo nem apagado. Adicionar o aluno de novo cria arquivos de histórico novos e seguros.</translation>
+        <translation>A lista de nomes dá aos arquivos de histórico de “%1” nomes que não podem ser usados com segurança, então esse progresso não é lido, salvo nem apagado. Adicionar esse nome de novo cria arquivos de histórico novos e seguros.</translation>
     </message>
     <message>
         <source>No user is chosen, so this session is not kept in a history file.</source>
-        <translation>Nenhum aluno foi escolhido, então esta rodada não é guardada.</translation>
+        <translation>Nenhum nome foi escolhido, então esta rodada não é guardada.</translation>
     </message>
     <message>
         <source>The user list could not be saved (%1). It was left as it was.</source>
@@ -642,20 +650,24 @@ usam a mesma pasta.
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
 </context>
 <context>
     <name>zefro::CertificateForm</name>
     <message>
         <source>NEXT</source>
-        <translation>Seguir</translation>
+        <translation>SEGUIR</translation>
     </message>
     <message>
         <source>PRINT</source>
-        <translation>Impr.</translation>
+        <translation>IMPRIMIR</translation>
     </message>
     <message>
         <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
-        <translation>VOCÊ FEZ 00.00%, SUA NOTA É:</translation>
+        <translation>VOCÊ ACERTOU 00,00%, SUA NOTA É:</translation>
     </message>
     <message>
         <source>YOUR NAME WILL BE HERE</source>
@@ -701,14 +713,14 @@ usam a mesma pasta.
     </message>
     <message>
         <source>PRINT</source>
-        <translation>Imprimir</translation>
+        <translation>IMPRIMIR</translation>
     </message>
 </context>
 <context>
     <name>zefro::HelpWindow</name>
     <message>
         <source>The program itself goes on as usual. A teacher or parent can put the help file back.</source>
-        <translation>O programa continua funcionando normalmente. Um professor ou um responsável pode colocar o arquivo de ajuda de volta.</translation>
+        <translation>O programa continua funcionando normalmente. Uma pessoa adulta, na escola ou em casa, pode colocar o arquivo de ajuda de volta.</translation>
     </message>
     <message>
         <source>◀  Back</source>
@@ -802,11 +814,11 @@ O que você fez no nível %1 não será guardado e o relógio vai começar de no
     </message>
     <message>
         <source>Yor highest score is %1 % with an average time of %2 second(s). LEVEL %3</source>
-        <translation>Sua melhor pontuação é %1 % com um tempo médio de %2 segundo(s). NÍVEL %3</translation>
+        <translation>Seu melhor resultado: %1% de acertos, %2 segundos em média. NÍVEL %3</translation>
     </message>
     <message>
         <source>No pupil is chosen: add one with the User menu</source>
-        <translation>Nenhum aluno escolhido: adicione um com o menu Aluno</translation>
+        <translation>Nenhum nome escolhido: adicione um com o menu Nome</translation>
     </message>
     <message>
         <source>  No sessions could be read</source>
@@ -886,7 +898,7 @@ O que você fez no nível %1 não será guardado e o relógio vai começar de no
     <message>
         <source>&amp;User</source>
         <extracomment>The menu of the pupils: a new pupil, another pupil, the list.</extracomment>
-        <translation>&amp;Aluno</translation>
+        <translation>N&amp;ome</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -895,10 +907,6 @@ O que você fez no nível %1 não será guardado e o relógio vai começar de no
 </context>
 <context>
     <name>zefro::report::ReportWindow</name>
-    <message>
-        <source>%1 damaged</source>
-        <translation>%1 danificada(s)</translation>
-    </message>
     <message>
         <source>none</source>
         <extracomment>No history file: the pupil has no sessions at this level.</extracomment>
@@ -910,15 +918,11 @@ O que você fez no nível %1 não será guardado e o relógio vai começar de no
     </message>
     <message>
         <source>bad name</source>
-        <translation>nome inválido</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of this history file could not be read</source>
-        <translation>%1 linha(s) deste arquivo de histórico não puderam ser lidas</translation>
+        <translation>nome de arquivo inválido</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation>Aluno</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Level %1
@@ -971,10 +975,6 @@ O que você fez no nível %1 não será guardado e o relógio vai começar de no
         <translation>Página %1</translation>
     </message>
     <message>
-        <source>Level %1</source>
-        <translation>Nível %1</translation>
-    </message>
-    <message>
         <source>Sessions</source>
         <extracomment>The five columns of each level in the class report.</extracomment>
         <translation>Rodadas</translation>
@@ -994,6 +994,184 @@ O que você fez no nível %1 não será guardado e o relógio vai começar de no
     <message>
         <source>Trend</source>
         <translation>Tendência</translation>
+    </message>
+    <message>
+        <source>Sessions played at this level (the drill keeps the newest 200)</source>
+        <translation>Rodadas jogadas neste nível (ficam guardadas as 200 mais recentes)</translation>
+    </message>
+    <message>
+        <source>The best session: percent of right answers, then the average seconds per sum</source>
+        <translation>A melhor rodada: porcentagem de acertos e depois a média de segundos por conta</translation>
+    </message>
+    <message>
+        <source>The newest session: percent of right answers and its day</source>
+        <translation>A rodada mais recente: porcentagem de acertos e a data</translation>
+    </message>
+    <message>
+        <source>Average percent of right answers over the last 5 sessions</source>
+        <translation>Porcentagem média de acertos nas 5 últimas rodadas</translation>
+    </message>
+    <message>
+        <source>Percent of right answers in the newest 20 sessions, oldest on the left, from 0 % (bottom) to 100 % (top)</source>
+        <translation>Porcentagem de acertos das 20 rodadas mais recentes, a mais antiga à esquerda, de 0% (embaixo) a 100% (em cima)</translation>
+    </message>
+    <message>
+        <source>Level 1: one-digit sums</source>
+        <translation>Nível 1: contas com números de 1 algarismo</translation>
+    </message>
+    <message>
+        <source>Level 2: two-digit sums</source>
+        <translation>Nível 2: contas com números de 2 algarismos</translation>
+    </message>
+    <message>
+        <source>Level 3: three-digit sums</source>
+        <translation>Nível 3: contas com números de 3 algarismos</translation>
+    </message>
+    <message>
+        <source>Level 4: sums between two numbers the pupil chooses</source>
+        <translation>Nível 4: contas entre 2 números escolhidos</translation>
+    </message>
+    <message>
+        <source>%1 (?)</source>
+        <extracomment>A stored date that could be day/month or month/day: shown as stored.</extracomment>
+        <translation>%1 (?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n session(s), file damaged</source>
+        <translation>
+            <numerusform>%n rodada, arquivo danificado</numerusform>
+            <numerusform>%n rodadas, arquivo danificado</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A history file with nothing in it.</extracomment>
+        <translation>vazio</translation>
+    </message>
+    <message>
+        <source>%1, %2 s</source>
+        <extracomment>The best session: its percent, then its average seconds per sum.</extracomment>
+        <translation>%1, %2 s</translation>
+    </message>
+    <message>
+        <source>no session yet</source>
+        <translation>nenhuma rodada ainda</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of this history file could not be read</source>
+        <translation>
+            <numerusform>Não foi possível ler %n linha deste arquivo de histórico</numerusform>
+            <numerusform>Não foi possível ler %n linhas deste arquivo de histórico</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This date could be read as day/month or as month/day; it is shown as stored.</source>
+        <translation>Esta data pode ser lida como dia/mês ou como mês/dia; ela aparece como foi guardada.</translation>
+    </message>
+    <message>
+        <source>The day of the pupil&apos;s newest session, any level</source>
+        <translation>A data da rodada mais recente, em qualquer nível</translation>
+    </message>
+    <message>
+        <source>Last session</source>
+        <translation>Última rodada</translation>
+    </message>
+    <message>
+        <source>Sessions played in the last 7 days, all levels together</source>
+        <translation>Rodadas jogadas nos últimos 7 dias, todos os níveis juntos</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Últimos 7 dias</translation>
+    </message>
+    <message>
+        <source>Printed on %1</source>
+        <translation>Impresso em %1</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Pasta: %1</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (continuação)</translation>
+    </message>
+    <message>
+        <source>Not played at this level yet: %1</source>
+        <translation>Ainda não jogou neste nível: %1</translation>
+    </message>
+    <message>
+        <source>No pupil to show.</source>
+        <translation>Ninguém para mostrar.</translation>
+    </message>
+    <message>
+        <source>No pupil shown has played a session yet.</source>
+        <translation>Ninguém da lista jogou uma rodada ainda.</translation>
+    </message>
+    <message>
+        <source>Last session: %1. Sessions in the last 7 days: %2.</source>
+        <translation>Última rodada: %1. Rodadas nos últimos 7 dias: %2.</translation>
+    </message>
+    <message>
+        <source>Average of the last 5</source>
+        <translation>Média das 5 últimas</translation>
+    </message>
+    <message>
+        <source>First counted session</source>
+        <translation>Primeira rodada contada</translation>
+    </message>
+    <message>
+        <source>&amp;Only sessions from</source>
+        <translation>&amp;Só rodadas de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Print p&amp;upil…</source>
+        <translation>Imprimir &amp;ficha…</translation>
+    </message>
+    <message>
+        <source>Best: percent of right answers and average seconds per sum. Last 5: the average of the last 5 sessions. Trend: the newest 20 sessions, 0 to 100 %.</source>
+        <translation>Melhor: porcentagem de acertos e média de segundos por conta. Últimas 5: a média das 5 últimas rodadas. Tendência: as 20 rodadas mais recentes, de 0 a 100%.</translation>
+    </message>
+    <message>
+        <source>This folder holds no pupil yet: no one has played here, or it is not the folder the drill uses.</source>
+        <translation>Esta pasta ainda não tem ninguém: ninguém jogou aqui, ou esta não é a pasta que o programa usa.</translation>
+    </message>
+    <message>
+        <source>No pupil&apos;s name matches the filter.</source>
+        <translation>Nenhum nome corresponde ao filtro.</translation>
+    </message>
+    <message>
+        <source>Names with &quot;%1&quot;</source>
+        <translation>Nomes com “%1”</translation>
+    </message>
+    <message>
+        <source>Sessions from %1 to %2</source>
+        <translation>Rodadas de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, lowest first</source>
+        <translation>Ordenado por %1, do menor ao maior</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, highest first</source>
+        <translation>Ordenado por %1, do maior ao menor</translation>
+    </message>
+    <message>
+        <source>Choose a pupil in the table first.</source>
+        <translation>Escolha primeiro um nome na tabela.</translation>
+    </message>
+    <message>
+        <source>%1 - %2, %3</source>
+        <extracomment>The title of a pupil&apos;s graph window: the program, the pupil, the level.</extracomment>
+        <translation>%1 – %2, %3</translation>
+    </message>
+    <message>
+        <source>The graph could not be printed.</source>
+        <translation>Não foi possível imprimir o gráfico.</translation>
     </message>
 </context>
 <context>

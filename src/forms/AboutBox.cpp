@@ -2,6 +2,8 @@
 
 #include "forms/Accessibility.h"
 
+#include <QShortcut>
+
 namespace zefro {
 
 using namespace forms;
@@ -43,9 +45,20 @@ AboutBox::AboutBox(QWidget* parent)
     Pic_ApplicationIcon->setPicture(picturePath(QStringLiteral("palette")));
     Pic_ApplicationIcon->autoSize();
     connect(Cmd_OK, &QPushButton::clicked, this, &Form::closeByProgram);
+    // Enter and Esc close it as OK does, whichever control has the focus.
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &Form::closeByProgram);
     // Read top to bottom; the icon and the line are decoration.
     setReadingOrder(c, {Lbl_VezuVoder, Lbl_Version, Lbl_Rararoraz, Lbl_Info, Lbl_InfoValues, Cmd_OK});
     finishLayout();
+}
+
+QString ShownVersion(const QString& versionText)
+{
+    const QLatin1String word("Version ");
+    if (!versionText.startsWith(word))
+        return versionText;
+    return AboutBox::tr("Version %1").arg(versionText.mid(word.size()));
 }
 
 } // namespace zefro

@@ -23,4 +23,8 @@ public:
 
 inline constexpr const char* kPublisherLine = "Sums for Kids";
 
+// The version setting ("Version 3.20") in the language spoken: the word
+// translated, the number as it is.
+QString ShownVersion(const QString& versionText);
+
 } // namespace zefro

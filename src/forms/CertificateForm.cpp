@@ -3,6 +3,9 @@
 #include "forms/Accessibility.h"
 #include "forms/FormHost.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 namespace zefro {
 
 using namespace forms;
@@ -33,6 +36,23 @@ CertificateForm::CertificateForm(FormHost& program, QWidget* parent)
     Panel3D8 = panel("Panel3D8", "P8", twipRect(1680, 1680, 6135, 615), designFont(ms, 18), red, paper);
     Panel3D4 = panel("Panel3D4", "P4", twipRect(2280, 960, 4935, 615), designFont(ms, 18), red, paper);
     Panel3D5 = panel("Panel3D5", "P5", twipRect(1200, 120, 7095, 735), designFont(ms, 24), red, paper);
+
+    // A translated PRINT or NEXT wider than its button makes the button grow
+    // towards the grade letter, never onto it; the designed words fit as
+    // designed.
+    const auto growToFit = [](Panel3D* p, int limit, bool keepLeft) {
+        const int need = QFontMetrics(p->font()).horizontalAdvance(p->caption()) + 12;
+        if (need <= p->width())
+            return;
+        QRect r = p->geometry();
+        if (keepLeft)
+            r.setRight(std::min(r.left() + need - 1, limit));
+        else
+            r.setLeft(std::max(r.right() - need + 1, limit));
+        p->setGeometry(r);
+    };
+    growToFit(Panel3D3, Panel3D2->geometry().left() - 8, true);
+    growToFit(Panel3D1, Panel3D2->geometry().right() + 8, false);
 
     // PRINT and NEXT take the focus, NEXT first (it was made first): Enter
     // on the certificate as it opens asks for another session, not a print.

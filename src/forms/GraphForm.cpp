@@ -5,6 +5,7 @@
 #include "platform/qt/LazyView.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <algorithm>
 
 namespace zefro {
@@ -35,6 +36,11 @@ GraphForm::GraphForm(FormHost& program, QWidget* parent)
     QWidget* c = client();
     Command1 = button(c, "Command1", QT_TR_NOOP("END"), twipRect(360, 6360, 1215, 375), QColor(0xFF, 0x00, 0x00));
     Command2 = button(c, "Command2", QT_TR_NOOP("PRINT"), twipRect(7800, 6360, 1215, 375), QColor(0x00, 0x00, 0xFF));
+    // A translated PRINT wider than its button: the button grows to the
+    // left, keeping its right margin.
+    const int need = QFontMetrics(Command2->font()).horizontalAdvance(Command2->text()) + 16;
+    if (need > Command2->width())
+        Command2->resize(need, Command2->height());
     Graph1 = NewGraphWidget(c);
     Graph1->setObjectName(QStringLiteral("Graph1"));
     Graph1->setGeometry(twipRect(0, 0, 9375, 6255));
@@ -70,7 +76,8 @@ void GraphForm::layOut()
     const QSize design(px(9495), px(6915));
     const int buttonTop = std::max(0, s.height() - (design.height() - end.top()));
     Command1->move(end.left(), buttonTop);
-    Command2->move(std::max(end.right() + 8, s.width() - (design.width() - print.left())), buttonTop);
+    const int grown = Command2->width() - print.width();
+    Command2->move(std::max(end.right() + 8, s.width() - (design.width() - print.left()) - grown), buttonTop);
     const QRect graph = twipRect(0, 0, 9375, 6255);
     Graph1->setGeometry(0, 0, std::max(0, s.width() - (design.width() - graph.width())),
                         std::max(0, s.height() - (design.height() - graph.height())));

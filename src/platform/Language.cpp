@@ -109,4 +109,9 @@ bool InstallLanguage(const QString& language, const QStringList& dirs)
 
 QString UiLanguage() { return installed(); }
 
+QString EnglishPlural(QString translated, int n)
+{
+    return translated.replace(QLatin1String("(s)"), n == 1 ? QString() : QStringLiteral("s"));
+}
+
 } // namespace zefro

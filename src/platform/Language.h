@@ -27,4 +27,9 @@ bool InstallLanguage(const QString& language, const QStringList& dirs = Translat
 // The language installed last; empty for English.
 QString UiLanguage();
 
+// A text translated with a count N ("%n session(s)"): English, the source
+// language, has no catalogue to give its plural forms, so its "(s)" is
+// made to agree with N here.
+QString EnglishPlural(QString translated, int n);
+
 } // namespace zefro

@@ -1,5 +1,10 @@
 #include "platform/Numbers.h"
 
+#include "platform/Language.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <cfloat>
 #include <cmath>
 #include <charconv>
@@ -198,6 +203,37 @@ double readNumber(const QString& reply)
         value = tiny ? 0.0 : (text[0] == '-' ? -DBL_MAX : DBL_MAX);
     }
     return value;
+}
+
+QChar shownDecimalPoint()
+{
+    const QString language = UiLanguage();
+    if (language.isEmpty())
+        return QLatin1Char('.');
+    const QString point = QLocale(language).decimalPoint();
+    return point.size() == 1 ? point.front() : QLatin1Char('.');
+}
+
+QString shown(const QString& figure)
+{
+    QString out = figure;
+    out.replace(QLatin1Char('.'), shownDecimalPoint());
+    return out;
+}
+
+QString shownFixed2(double x) { return shown(fixed2(x)); }
+
+QString shownPercent(const QString& number)
+{
+    //: The percent form of the language: %1 is a whole number ("33%", "33 %").
+    return QCoreApplication::translate("Figures", "%1%").arg(shown(number));
+}
+
+QString shownPercentOf(double ratio)
+{
+    QString designed = percent(ratio);
+    designed.chop(1); // its "%"
+    return shownPercent(designed);
 }
 
 } // namespace zefro::num

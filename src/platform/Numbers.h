@@ -22,6 +22,19 @@ QString percent(double ratio);
 QString fixed2(float x);
 QString fixed2(double x);
 
+// A figure as the language on screen writes it: FIGURE, made by one of the
+// forms above, with the decimal separator of the language the program
+// speaks (a comma in German). Files keep the point.
+QString shown(const QString& figure);
+QString shownFixed2(double x);
+// A whole percent, NUMBER, in the language's percent form ("33%" in
+// English, "33 %" in German and French).
+QString shownPercent(const QString& number);
+// The "0%" form of the ratio in the language's percent form.
+QString shownPercentOf(double ratio);
+// The decimal separator of the language the program speaks.
+QChar shownDecimalPoint();
+
 // "hh:mm:ss" of a fraction of a day.
 QString hms(double dayFraction);
 

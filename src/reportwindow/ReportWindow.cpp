@@ -8,6 +8,9 @@
 #include "reportwindow/TrendLine.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,7 +23,8 @@
 #include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSortFilterProxyModel>
+#include <QSaveFile>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -55,8 +59,8 @@ void closeOnEscapeOrCtrlW(QWidget* window)
 
 } // namespace
 
-ReportWindow::ReportWindow(DataFolder data, QString titleText, QWidget* parent)
-    : QMainWindow(parent), data_(std::move(data)), titleText_(std::move(titleText))
+ReportWindow::ReportWindow(DataFolder data, QString titleText, QWidget* parent, QDate today)
+    : QMainWindow(parent), data_(std::move(data)), titleText_(std::move(titleText)), today_(today)
 {
     setObjectName(QStringLiteral("ReportWindow"));
     setWindowTitle(tr("%1 - Class report").arg(titleText_));
@@ -65,33 +69,55 @@ ReportWindow::ReportWindow(DataFolder data, QString titleText, QWidget* parent)
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
+    folder_ = new QLabel(central);
+    folder_->setObjectName(QStringLiteral("folder"));
+    folder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(folder_);
+
     auto* bar = new QHBoxLayout;
     auto* filterLabel = new QLabel(tr("&Filter by name:"), central);
     filter_ = new QLineEdit(central);
     filter_->setObjectName(QStringLiteral("filter"));
     filter_->setClearButtonEnabled(true);
     filterLabel->setBuddy(filter_);
+    useRange_ = new QCheckBox(tr("&Only sessions from"), central);
+    useRange_->setObjectName(QStringLiteral("useRange"));
+    from_ = new QDateEdit(today_.addDays(-27), central);
+    from_->setObjectName(QStringLiteral("from"));
+    to_ = new QDateEdit(today_, central);
+    to_->setObjectName(QStringLiteral("to"));
+    for (QDateEdit* e : {from_, to_}) {
+        e->setCalendarPopup(true);
+        e->setEnabled(false);
+    }
+    auto* toLabel = new QLabel(tr("to"), central);
     auto* csv = new QPushButton(tr("&Export CSV…"), central);
     csv->setObjectName(QStringLiteral("exportCsv"));
     auto* printButton = new QPushButton(tr("&Print…"), central);
     printButton->setObjectName(QStringLiteral("print"));
+    auto* printPupilButton = new QPushButton(tr("Print p&upil…"), central);
+    printPupilButton->setObjectName(QStringLiteral("printPupil"));
     auto* reloadButton = new QPushButton(tr("&Reload"), central);
     reloadButton->setObjectName(QStringLiteral("reload"));
     bar->addWidget(filterLabel);
     bar->addWidget(filter_, 1);
+    bar->addSpacing(12);
+    bar->addWidget(useRange_);
+    bar->addWidget(from_);
+    bar->addWidget(toLabel);
+    bar->addWidget(to_);
     bar->addStretch(1);
     bar->addWidget(reloadButton);
     bar->addWidget(csv);
     bar->addWidget(printButton);
+    bar->addWidget(printPupilButton);
     layout->addLayout(bar);
 
     model_ = new ReportModel;
     model_->setParent(this);
-    proxy_ = new QSortFilterProxyModel(this);
+    proxy_ = new ReportProxy(this);
     proxy_->setSourceModel(model_);
     proxy_->setSortRole(ReportModel::kSortRole);
-    proxy_->setFilterKeyColumn(0);
-    proxy_->setFilterCaseSensitivity(Qt::CaseInsensitive);
     table_ = new QTableView(central);
     table_->setObjectName(QStringLiteral("table"));
     table_->setModel(proxy_);
@@ -106,11 +132,29 @@ ReportWindow::ReportWindow(DataFolder data, QString titleText, QWidget* parent)
     for (int level = 1; level <= 4; ++level)
         table_->setItemDelegateForColumn(columnOf(level, Trend), new TrendDelegate(table_));
     layout->addWidget(table_, 1);
+    note_ = new QLabel(central);
+    note_->setObjectName(QStringLiteral("note"));
+    note_->setWordWrap(true);
+    layout->addWidget(note_);
+    QStringList legend;
+    for (int level = 1; level <= 4; ++level)
+        legend << LevelTitle(level);
+    auto* key = new QLabel(legend.join(QStringLiteral(" · ")) + QLatin1Char('\n') +
+                               tr("Best: percent of right answers and average seconds per sum. "
+                                  "Last 5: the average of the last 5 sessions. Trend: the newest 20 sessions, 0 to 100 %."),
+                           central);
+    key->setObjectName(QStringLiteral("legend"));
+    key->setWordWrap(true);
+    layout->addWidget(key);
     setCentralWidget(central);
 
     connect(filter_, &QLineEdit::textChanged, this, &ReportWindow::setFilter);
+    connect(useRange_, &QCheckBox::toggled, this, &ReportWindow::rangeEdited);
+    connect(from_, &QDateEdit::dateChanged, this, &ReportWindow::rangeEdited);
+    connect(to_, &QDateEdit::dateChanged, this, &ReportWindow::rangeEdited);
     connect(csv, &QPushButton::clicked, this, &ReportWindow::exportCsv);
     connect(printButton, &QPushButton::clicked, this, &ReportWindow::print);
+    connect(printPupilButton, &QPushButton::clicked, this, [this] { printPupil(); });
     connect(reloadButton, &QPushButton::clicked, this, &ReportWindow::reload);
     // A double-click, or Enter on the current cell; not the view's activated(),
     // which also comes with a double-click and, on some desktops, with one click.
@@ -132,27 +176,137 @@ ReportWindow::ReportWindow(DataFolder data, QString titleText, QWidget* parent)
 
 void ReportWindow::reload()
 {
-    ClassReport r = ReadClassReport(data_);
+    ClassReport r = ReadClassReport(data_, today_);
     const QString error = r.error;
     model_->setReport(std::move(r));
+    showFolder();
     if (!error.isEmpty())
         tell(tr("The class report could not be read: %1.").arg(error));
 }
 
+void ReportWindow::showFolder()
+{
+    const ClassReport& r = model_->report();
+    folder_->setText(tr("Folder: %1").arg(QDir::toNativeSeparators(r.folder)));
+    if (!r.error.isEmpty())
+        note_->setText(tr("The class report could not be read: %1.").arg(r.error));
+    else if (r.pupils.empty())
+        note_->setText(tr("This folder holds no pupil yet: no one has played here, or it is not the folder the drill uses."));
+    else if (proxy_->rowCount() == 0)
+        note_->setText(tr("No pupil's name matches the filter."));
+    else
+        note_->clear();
+    note_->setVisible(!note_->text().isEmpty());
+}
+
 void ReportWindow::setFilter(const QString& text)
 {
-    if (filter_->text() != text)
+    if (filter_->text() != text) {
         filter_->setText(text); // comes back here through textChanged
-    else
-        proxy_->setFilterFixedString(text);
+        return;
+    }
+    proxy_->setNameFilter(text);
+    showFolder();
+}
+
+void ReportWindow::setRange(QDate from, QDate to)
+{
+    const QSignalBlocker a(useRange_), b(from_), c(to_);
+    const bool on = from.isValid() || to.isValid();
+    useRange_->setChecked(on);
+    if (from.isValid())
+        from_->setDate(from);
+    if (to.isValid())
+        to_->setDate(to);
+    from_->setEnabled(on);
+    to_->setEnabled(on);
+    model_->setRange(from, to);
+}
+
+void ReportWindow::rangeEdited()
+{
+    const bool on = useRange_->isChecked();
+    from_->setEnabled(on);
+    to_->setEnabled(on);
+    model_->setRange(on ? from_->date() : QDate(), on ? to_->date() : QDate());
+}
+
+QString ReportWindow::selectionText() const
+{
+    QStringList parts;
+    if (!proxy_->nameFilter().isEmpty())
+        parts << tr("Names with \"%1\"").arg(filter_->text().trimmed());
+    if (model_->hasRange()) {
+        const QLocale l;
+        parts << tr("Sessions from %1 to %2")
+                     .arg(model_->rangeFrom().isValid() ? l.toString(model_->rangeFrom(), QLocale::ShortFormat) : QString(),
+                          model_->rangeTo().isValid() ? l.toString(model_->rangeTo(), QLocale::ShortFormat) : QString());
+    }
+    const int column = table_->horizontalHeader()->sortIndicatorSection();
+    if (column > 0 && column < kColumns) {
+        const QString title = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().replace(QLatin1Char('\n'), QLatin1Char(' '));
+        parts << (table_->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder
+                      ? tr("Sorted by %1, lowest first").arg(title)
+                      : tr("Sorted by %1, highest first").arg(title));
+    }
+    return parts.join(QStringLiteral(" · "));
+}
+
+PrintHeading ReportWindow::heading() const
+{
+    return PrintHeading{windowTitle(), QDir::toNativeSeparators(model_->report().folder),
+                        QLocale().toString(today_, QLocale::ShortFormat), selectionText()};
+}
+
+bool ReportWindow::exportCsv()
+{
+    const QString path = saveAs_(this);
+    if (path.isEmpty())
+        return false;
+    QSaveFile file(path);
+    // What the window shows: its rows in its order, the cells of its range.
+    const QByteArray bytes = ClassReportCsv(model_->shown(), proxy_->sourceRows());
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    tell(tr("The report could not be saved as %1: %2.").arg(path, file.errorString()));
+    return false;
 }
 
 bool ReportWindow::print()
 {
     // The printers are the view module's; without it the print fails.
     const ViewEntries* view = View();
-    const int pages = view ? view->printPages(this, windowTitle(), printDialog_, [this](QPagedPaintDevice& printer) {
-        return PrintReport(*model_, printer, windowTitle());
+    const PrintHeading h = heading();
+    const std::vector<int> rows = proxy_->sourceRows();
+    const int pages = view ? view->printPages(this, windowTitle(), printDialog_, [&](QPagedPaintDevice& printer) {
+        return PrintReport(model_->shown(), rows, printer, h);
+    })
+                           : 0;
+    if (pages < 0)
+        return false;
+    if (pages > 0)
+        return true;
+    tell(tr("The report could not be printed."));
+    return false;
+}
+
+bool ReportWindow::printPupil(int row)
+{
+    if (row < 0) {
+        const QModelIndex current = proxy_->mapToSource(table_->currentIndex());
+        row = current.isValid() ? current.row() : (proxy_->rowCount() == 1 ? proxy_->sourceRows().front() : -1);
+    }
+    if (row < 0 || row >= model_->rowCount()) {
+        tell(tr("Choose a pupil in the table first."));
+        return false;
+    }
+    const PupilRow& pupil = model_->shown().pupils[static_cast<std::size_t>(row)];
+    const ViewEntries* view = View();
+    PrintHeading h = heading();
+    h.selection = model_->hasRange() ? selectionText().section(QStringLiteral(" · "), proxy_->nameFilter().isEmpty() ? 0 : 1, 1)
+                                     : QString();
+    const int pages = view ? view->printPages(this, pupil.name, printDialog_, [&](QPagedPaintDevice& printer) {
+        return PrintPupil(pupil, today_, printer, h);
     })
                            : 0;
     if (pages < 0)
@@ -201,7 +355,8 @@ QWidget* ReportWindow::openGraph(int row, int level)
     auto* window = new QWidget(this, Qt::Window);
     window->setObjectName(QStringLiteral("ReportGraph"));
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(titleText_);
+    //: The title of a pupil's graph window: the program, the pupil, the level.
+    window->setWindowTitle(tr("%1 - %2, %3").arg(titleText_, pupil.name, LevelTitle(level)));
     window->setWindowIcon(windowIcon());
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -209,6 +364,19 @@ QWidget* ReportWindow::openGraph(int row, int level)
     graph->setObjectName(QStringLiteral("Graph1"));
     layout->addWidget(graph);
     DrawHistoryGraph(*graph, pupil.name, level, ParseHistory(textfile::decode(*bytes)));
+    if (printDialog_)
+        graph->setPrintDialog(printDialog_);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(6, 0, 6, 6);
+    buttons->addStretch(1);
+    auto* printGraph = new QPushButton(tr("&Print…"), window);
+    printGraph->setObjectName(QStringLiteral("print"));
+    buttons->addWidget(printGraph);
+    layout->addLayout(buttons);
+    connect(printGraph, &QPushButton::clicked, window, [this, graph] {
+        if (graph->choosePrinter() && !graph->setDrawMode(Graph::Print))
+            tell(tr("The graph could not be printed."));
+    });
     closeOnEscapeOrCtrlW(window);
     window->resize(633, 461); // the graph form's size
     window->show();
@@ -217,7 +385,10 @@ QWidget* ReportWindow::openGraph(int row, int level)
 
 void ReportWindow::tell(const QString& text)
 {
-    QMessageBox::warning(this, titleText_, text);
+    if (tell_)
+        tell_(text);
+    else
+        QMessageBox::warning(this, titleText_, text);
 }
 
 } // namespace zefro::report

@@ -2,14 +2,17 @@
 #include "platform/DataFolder.h"
 #include "report/ClassReport.h"
 #include "reportwindow/ReportModel.h"
+#include "reportwindow/ReportPrint.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
 
+class QCheckBox;
+class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPrinter;
-class QSortFilterProxyModel;
 class QTableView;
 
 namespace zefro {
@@ -18,9 +21,11 @@ class GraphWidget;
 
 namespace report {
 
-// The class report window: the table, a filter by name, "Export CSV…" and
-// "Print…". A double-click on a level's cell opens that pupil's progress
-// graph of the level in a window of its own; no data file is written.
+// The class report window: the folder it read, the table, a filter by name
+// and one by a date range, "Export CSV…", "Print…" (the class, as shown) and
+// "Print pupil…" (a page of the current pupil). A double-click on a level's
+// cell opens that pupil's progress graph of the level in a window of its
+// own, which can print it; no data file is written.
 class ReportWindow final : public QMainWindow {
     Q_OBJECT
 public:
@@ -30,22 +35,30 @@ public:
     // Unset, Qt's own dialog is shown.
     using PrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
 
-    ReportWindow(DataFolder data, QString titleText, QWidget* parent = nullptr);
+    ReportWindow(DataFolder data, QString titleText, QWidget* parent = nullptr, QDate today = QDate::currentDate());
 
     // Reads the folder again.
     void reload();
     void setFilter(const QString& text);
+    // Only the sessions from FROM to TO; two invalid days: every session.
+    void setRange(QDate from, QDate to);
     bool exportCsv();
     bool print();
+    // A page of the pupil in ROW (of the model); the current row when -1.
+    bool printPupil(int row = -1);
     // The graph of the pupil in ROW (of the model) at LEVEL; null when the
     // history cannot be shown.
     QWidget* openGraph(int row, int level);
 
+    // Shows a message to the teacher; unset, a warning box.
+    using Tell = std::function<void(const QString& text)>;
+
     void setSaveAsDialog(SaveAsDialog d) { saveAs_ = std::move(d); }
+    void setTell(Tell t) { tell_ = std::move(t); }
     void setPrintDialog(PrintDialog d) { printDialog_ = std::move(d); }
 
     ReportModel* model() const { return model_; }
-    QSortFilterProxyModel* proxy() const { return proxy_; }
+    ReportProxy* proxy() const { return proxy_; }
     QTableView* table() const { return table_; }
 
 protected:
@@ -54,15 +67,27 @@ protected:
 private:
     void activated(const QModelIndex& proxyIndex);
     void tell(const QString& text);
+    void rangeEdited();
+    void showFolder();
+    // What the sort, the filter and the range leave, in words; empty: all.
+    QString selectionText() const;
+    PrintHeading heading() const;
 
     DataFolder data_;
     QString titleText_;
+    QDate today_;
     ReportModel* model_;
-    QSortFilterProxyModel* proxy_;
+    ReportProxy* proxy_;
     QTableView* table_;
     QLineEdit* filter_;
+    QLabel* folder_;
+    QLabel* note_;
+    QCheckBox* useRange_;
+    QDateEdit* from_;
+    QDateEdit* to_;
     SaveAsDialog saveAs_;
     PrintDialog printDialog_;
+    Tell tell_;
 };
 
 } // namespace report

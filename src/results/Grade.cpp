@@ -38,7 +38,7 @@ Grade GradeOf(qint64 correct, qint64 asked)
     g.ratio = asked > 0 ? static_cast<double>(correct) / static_cast<double>(asked) : 0.0;
     g.percentText = num::percent(g.ratio);
     g.letter = GradeLetter(g.ratio);
-    g.resultLine = QCoreApplication::translate("Certificate", "YOU MADE %1, YOUR GRADE IS:").arg(g.percentText);
+    g.resultLine = QCoreApplication::translate("Certificate", "YOU MADE %1, YOUR GRADE IS:").arg(num::shownPercentOf(g.ratio));
     return g;
 }
 

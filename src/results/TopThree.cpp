@@ -368,7 +368,7 @@ QString TopThreeLine(const TopThreeRow& row)
 {
     //: A row of the top three on the start form: name, percent, seconds, date.
     return QCoreApplication::translate("TopThree", "%1, %2%, %3 second(s), DATE: %4")
-        .arg(row.name, QString::number(row.percent), num::fixed2(row.seconds), row.date);
+        .arg(row.name, QString::number(row.percent), num::shown(num::fixed2(row.seconds)), row.date);
 }
 
 TopThreeDisplay ShowTopThree(const Platform& platform, int level)

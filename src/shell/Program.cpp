@@ -193,7 +193,7 @@ AboutBox* Program::openAboutBox()
         if (folder.startsWith(QDir::homePath() + '/'))
             folder = QStringLiteral("~") + folder.mid(QDir::homePath().size());
         form.Lbl_InfoValues->setText(tr("Pupils' records are kept in\n%1").arg(QDir::toNativeSeparators(folder)));
-        form.Lbl_Version->setText(text_.versionText);
+        form.Lbl_Version->setText(ShownVersion(text_.versionText));
         bringForward(&form);
     });
 }

@@ -18,7 +18,7 @@ QString ProgressGraphBottomTitle(const HistoryRecord& best, int level)
 {
     return QCoreApplication::translate("zefro::Program",
                                        "Yor highest score is %1 % with an average time of %2 second(s). LEVEL %3")
-        .arg(QString::number(best.percent), num::fixed2(best.seconds), QString::number(level));
+        .arg(QString::number(best.percent), num::shown(num::fixed2(best.seconds)), QString::number(level));
 }
 
 void BeginProgressGraph(Graph& graph)

@@ -2,7 +2,10 @@
 #include "platform/view/QtGraph.h"
 #include "reportwindow/ReportWindow.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QPrinter>
 #include <QProcess>
 #include <QSortFilterProxyModel>
@@ -36,6 +39,28 @@ QMap<QString, QByteArray> filesOf(const QString& root)
     return files;
 }
 
+ReportWindow::PrintDialog pdfDialog(const QString& pdf)
+{
+    return [pdf](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    };
+}
+
+// The text of each page of PDF, as pdftotext lays it out.
+QStringList pdfPages(const QString& pdf)
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        qFatal("pdftotext is missing (poppler-utils)");
+    QProcess p;
+    p.start(pdftotext, {"-layout", pdf, "-"});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 class TestReportWindow : public QObject {
@@ -66,7 +91,7 @@ private slots:
         QCOMPARE(namesShown(w), QStringList({"ann", "Carla", "Bob"}));
         w.table()->sortByColumn(columnOf(1, Best), Qt::AscendingOrder);
         QCOMPARE(namesShown(w).mid(1), QStringList({"Carla", "ann"}));
-        QCOMPARE(w.proxy()->index(0, columnOf(1, Sessions)).data().toString(), QString("0 damaged"));
+        QCOMPARE(w.proxy()->index(0, columnOf(1, Sessions)).data().toString(), QString("0 sessions, file damaged"));
         w.table()->sortByColumn(columnOf(2, Sessions), Qt::DescendingOrder);
         QCOMPARE(namesShown(w).first(), QString("Bob"));
         QCOMPARE(w.proxy()->index(1, columnOf(2, Sessions)).data().toString(), QString("none"));
@@ -117,48 +142,188 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = f.readAll().split('\n');
         QCOMPARE(lines.size(), 1 + 3 * 4 + 1);
-        QVERIFY(lines[1].startsWith("Carla,1,ok,2,60,3,"));
+        // In the window's order (by name), then only what its filter leaves.
+        QVERIFY(lines[1].startsWith("ann,1,ok,3,100,1.5,"));
+        w.setFilter("CAR");
+        QVERIFY(w.exportCsv());
+        QFile g(out);
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        const QList<QByteArray> carla = g.readAll().split('\n');
+        QCOMPARE(carla.size(), 1 + 4 + 1);
+        QVERIFY(carla[1].startsWith("Carla,1,ok,2,60,3,"));
         w.setSaveAsDialog([](QWidget*) { return QString(); });
         QVERIFY(!w.exportCsv()); // cancelled
     }
 
-    // Eighty pupils, more than a page holds: the header and the names come
-    // again on every page.
-    void printsEveryPageWithItsHeader()
+    // Eighty pupils, most of whom played level 1, more than a page holds:
+    // the header on every page, one table for the one level played, in the
+    // window's sort and filter, with the folder and the day.
+    void printsWhatTheWindowShows()
     {
         ClassFolder c(root);
-        for (int i = 0; i < 80; ++i)
-            c.addPupil("Pupil" + QByteArray::number(i).rightJustified(2, '0'), "x" + QByteArray::number(i));
-        ReportWindow w(DataFolder(root, root), "ZEFRO #1");
-        const QString pdf = dir.filePath("report.pdf");
-        w.setPrintDialog([&](QPrinter& printer, QWidget*) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            printer.setPageSize(QPageSize(QPageSize::A4));
-            return true;
-        });
-        QVERIFY(w.print());
-        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-        if (pdftotext.isEmpty())
-            QFAIL("pdftotext is missing (poppler-utils)");
-        QProcess p;
-        p.start(pdftotext, {"-layout", pdf, "-"});
-        QVERIFY(p.waitForFinished());
-        const QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
-        QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
-        // Every level's figures reach every pupil, each page with its header.
-        QMap<QString, int> seen;
-        for (const QString& page : pages) {
-            QVERIFY(page.contains("Pupil "));
-            QVERIFY(page.contains("Sessions"));
-            for (int level = 1; level <= 4; ++level)
-                if (page.contains(QString("Level %1").arg(level)))
-                    for (const char* name : {"Pupil00", "Pupil79"})
-                        seen[name + QString::number(level)] += page.count(QLatin1String(name));
+        for (int i = 0; i < 80; ++i) {
+            const QByteArray key = "x" + QByteArray::number(i);
+            c.addPupil("Pupil" + QByteArray::number(i).rightJustified(2, '0'), key);
+            if (i % 10 != 9)
+                c.addHistory(1, key, QList<QPair<int, double>>(i % 10 + 1, {i, 2.5}));
         }
-        QCOMPARE(seen.size(), 8);
-        for (int n : seen)
-            QCOMPARE(n, 1);
+        ReportWindow w(DataFolder(root, root), "ZEFRO #1", nullptr, QDate(2027, 1, 2));
+        const QString pdf = dir.filePath("report.pdf");
+        w.setPrintDialog(pdfDialog(pdf));
+        QVERIFY(w.print());
+        QStringList pages = pdfPages(pdf);
+        QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+        for (const QString& page : pages) {
+            QVERIFY2(page.contains("Folder: " + root), qPrintable(page.left(400)));
+            QVERIFY(page.contains("Printed on " + QLocale().toString(QDate(2027, 1, 2), QLocale::ShortFormat)));
+        }
+        const QString all = pages.join('\f');
+        QVERIFY(all.contains("Level 1: one-digit sums"));
+        QVERIFY(!all.contains("Level 2:"));
+        QVERIFY(!all.contains("Level 3:"));
+        QVERIFY(!all.contains("Level 4:"));
+        QVERIFY(all.contains("Not played at this level yet: Pupil09, Pupil19, "));
+        QCOMPARE(all.count("Pupil00"), 1);
+        QCOMPARE(all.count("Pupil79"), 1);
+
+        // Filtered and sorted: Pupil1x by their sessions, most first.
+        w.setFilter("pupil1");
+        w.table()->sortByColumn(columnOf(1, Sessions), Qt::DescendingOrder);
+        QVERIFY(w.print());
+        pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(pages[0].contains("Names with \"pupil1\""));
+        QVERIFY2(pages[0].contains("Sorted by Level 1 Sessions, highest") /* pdftotext keeps the fi ligature */, qPrintable(pages[0].left(500)));
+        QVERIFY(!pages[0].contains("Carla"));
+        QVERIFY(!pages[0].contains("Level 2:"));
+        QStringList order;
+        static const QRegularExpression row(QStringLiteral(R"(^\s*(Pupil1\d)\s+\d)"), QRegularExpression::MultilineOption);
+        for (auto it = row.globalMatch(pages[0]); it.hasNext();)
+            order << it.next().captured(1);
+        QCOMPARE(order, (QStringList{"Pupil18", "Pupil17", "Pupil16", "Pupil15", "Pupil14", "Pupil13",
+                                     "Pupil12", "Pupil11", "Pupil10"}));
+    }
+
+    void printsAPupilOnOnePage()
+    {
+        ReportWindow w(DataFolder(root, root), "ZEFRO #1", nullptr, QDate(2027, 1, 2));
+        const QString pdf = dir.filePath("pupil.pdf");
+        w.setPrintDialog(pdfDialog(pdf));
+        QVERIFY(w.printPupil(1)); // ann
+        const QStringList pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), 1);
+        for (const char* text : {"ann", "Level 1: one-digit sums", "Level 4: sums between two numbers the pupil chooses",
+                                 "Sessions: 3", "Best: 100%, 1.50 s", "Last session:", "Sessions in the last 7 days: 0"})
+            QVERIFY2(pages[0].contains(text), text);
+        QVERIFY(pages[0].contains("100%")); // the trend's scale
+        QStringList told;
+        w.setTell([&](const QString& text) { told << text; });
+        QVERIFY(!w.printPupil(-1)); // no current row: told, nothing printed
+        QCOMPARE(told, QStringList{"Choose a pupil in the table first."});
+    }
+
+    // The graph opened from the report names the pupil and level and prints.
+    void theGraphWindowPrints()
+    {
+        ReportWindow w(DataFolder(root, root), "ZEFRO #1");
+        const QString pdf = dir.filePath("graph.pdf");
+        w.setPrintDialog(pdfDialog(pdf));
+        QWidget* graph = w.openGraph(1, 1);
+        QVERIFY(graph);
+        QCOMPARE(graph->windowTitle(), QString("ZEFRO #1 - ann, Level 1: one-digit sums"));
+        auto* print = graph->findChild<QPushButton*>("print");
+        QVERIFY(print);
+        print->click();
+        QFile printed(pdf);
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        QVERIFY(printed.read(5) == "%PDF-"); // the graph goes on paper as a picture
+    }
+
+    void namesTheFolderAndAnEmptyOne()
+    {
+        ReportWindow w(DataFolder(root, root), "ZEFRO #1");
+        QCOMPARE(w.findChild<QLabel*>("folder")->text(), "Folder: " + root);
+        QVERIFY(w.findChild<QLabel*>("note")->isHidden());
+        w.setFilter("nobody");
+        QCOMPARE(w.findChild<QLabel*>("note")->text(), QString("No pupil's name matches the filter."));
+        const QString empty = dir.filePath("empty");
+        QDir().mkpath(empty);
+        ReportWindow e(DataFolder(empty, empty), "ZEFRO #1");
+        QVERIFY(e.findChild<QLabel*>("note")->text().startsWith("This folder holds no pupil yet"));
+        QVERIFY(!e.findChild<QLabel*>("note")->isHidden());
+        QCOMPARE(e.proxy()->rowCount(), 0);
+    }
+
+    // Names in the language's order and found without case or accents.
+    void namesSortAndFilterByLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("order");
+        const QStringList latin = {"Élodie", "Éric", "Léa Dubois", "lucas", "Lucía García", "Ñandú", "Nora", "Zoé"};
+        const QStringList spanish = {"Élodie", "Éric", "Léa Dubois", "lucas", "Lucía García", "Nora", "Ñandú", "Zoé"};
+        QTest::newRow("fr_FR") << "fr_FR" << latin;
+        QTest::newRow("de_DE") << "de_DE" << latin;
+        QTest::newRow("it_IT") << "it_IT" << latin;
+        QTest::newRow("pt_BR") << "pt_BR" << latin;
+        // Spanish has Ñ as a letter of its own, after N.
+        QTest::newRow("es_ES") << "es_ES" << spanish;
+        QTest::newRow("en_US") << "en_US" << latin;
+    }
+    void namesSortAndFilterByLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, order);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        ClassFolder c(root);
+        c.users.clear();
+        int key = 0;
+        for (const char* name : {"Zoé", "Lucía García", "Éric", "Ñandú", "lucas", "Élodie", "Nora", "Léa Dubois"})
+            c.addPupil(name, QByteArray::number(++key));
+        ReportWindow w(DataFolder(root, root), "ZEFRO #1");
+        QCOMPARE(namesShown(w), order);
+        const QList<QPair<QString, QStringList>> found = {
+            {"lucia", {"Lucía García"}},    {"ZOE", {"Zoé"}},      {"garcía", {"Lucía García"}},
+            {"eric", {"Éric"}},             {"nandu", {"Ñandú"}},  {" elo ", {"Élodie"}},
+            {"LUC", {"lucas", "Lucía García"}},
+        };
+        for (const auto& [text, names] : found) {
+            w.setFilter(text);
+            QCOMPARE(namesShown(w), names);
+        }
+        QLocale::setDefault(before);
+    }
+
+    // The newest day across the levels sorts the pupils who stopped
+    // practising to the end; the week and the range count placed days.
+    void lastDayWeekAndRange()
+    {
+        ClassFolder c(root);
+        c.users.clear();
+        c.addPupil("Old", "1");
+        c.addPupil("Recent", "2");
+        c.put("M1", "80,2,11/20/26\r0,0,11/01/26\r80,2,11/20/26\r\r\r\n");
+        c.put("M2", "90,2,12/30/26\r0,0,12/01/26\r60,3,12/20/26\r90,2,12/30/26\r\r\r\n");
+        c.put("H2", "70,3,01/02/27\r0,0,12/01/26\r70,3,01/02/27\r\r\r\n");
+        ReportWindow w(DataFolder(root, root), "ZEFRO #1", nullptr, QDate(2027, 1, 2));
+        w.table()->sortByColumn(LastSession, Qt::DescendingOrder);
+        QCOMPARE(namesShown(w), QStringList({"Recent", "Old"}));
+        QCOMPARE(w.proxy()->index(0, LastSession).data().toString(), QLocale().toString(QDate(2027, 1, 2), QLocale::ShortFormat));
+        QCOMPARE(w.proxy()->index(0, LastWeek).data().toString(), QString("2"));
+        QCOMPARE(w.proxy()->index(1, LastWeek).data().toString(), QString("0"));
+
+        w.setRange(QDate(2026, 12, 25), QDate(2026, 12, 31));
+        QCOMPARE(w.proxy()->index(0, columnOf(1, Sessions)).data().toString(), QString("1"));
+        QCOMPARE(w.proxy()->index(0, columnOf(1, Best)).data().toString(), QString("90%, 2.00 s"));
+        QCOMPARE(w.proxy()->index(0, columnOf(2, Sessions)).data().toString(), QString("0"));
+        QCOMPARE(w.proxy()->index(0, columnOf(2, Best)).data().toString(), QString("no session yet"));
+        QCOMPARE(w.proxy()->index(1, columnOf(1, Sessions)).data().toString(), QString("0"));
+        w.setRange({}, {});
+        QCOMPARE(w.proxy()->index(0, columnOf(1, Sessions)).data().toString(), QString("2"));
+        // The trend's tip names each session's day.
+        const QString tip = w.proxy()->index(0, columnOf(1, Trend)).data(Qt::ToolTipRole).toString();
+        QCOMPARE(tip.split('\n').size(), 2);
+        QVERIFY(tip.endsWith(QLocale().toString(QDate(2026, 12, 30), QLocale::ShortFormat) + ": 90%"));
     }
 };
 

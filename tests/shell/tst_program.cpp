@@ -326,6 +326,28 @@ private slots:
         QCOMPARE(program->aboutBox(), nullptr);
     }
 
+    // Enter and Esc close the about box as OK does, whatever has the focus.
+    void aboutBoxClosesWithEnterAndEsc_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void aboutBoxClosesWithEnterAndEsc()
+    {
+        QFETCH(int, key);
+        program->start();
+        trigger(program->startForm(), "about");
+        AboutBox* about = program->aboutBox();
+        QVERIFY(about);
+        about->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QTest::keyClick(child<QLabel>(about, "Lbl_Info"), Qt::Key(key));
+        QCOMPARE(program->aboutBox(), nullptr);
+        QVERIFY(program->startForm()); // nothing else closed
+    }
+
     void graphForm()
     {
         program->start();

@@ -20,6 +20,7 @@ struct Message {
     QString source;
     QString translation;
     QString type; // "", "unfinished", "vanished", "obsolete"
+    QStringList forms; // a text with a count: its plural forms
 };
 
 QList<Message> readTs(const QString& path)
@@ -46,7 +47,17 @@ QList<Message> readTs(const QString& path)
             m.source = xml.readElementText();
         else if (name == u"translation") {
             m.type = xml.attributes().value(QStringLiteral("type")).toString();
-            m.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            // A plural text holds one <numerusform> per form of the language.
+            while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != u"translation") {
+                if (xml.isCharacters())
+                    m.translation += xml.text();
+                else if (xml.isStartElement() && xml.name() == u"numerusform")
+                    m.forms << xml.readElementText();
+                if (xml.atEnd())
+                    break;
+            }
+            if (!m.forms.isEmpty())
+                m.translation = m.forms.join(QLatin1Char('|'));
             out << m;
         }
     }
@@ -112,18 +123,33 @@ private slots:
         QStringList problems;
         for (const Message& m : messages) {
             const QString where = m.context + QStringLiteral(" \"") + m.source + QStringLiteral("\": ");
-            if (!m.type.isEmpty() || m.translation.isEmpty()) {
+            const QStringList texts = m.forms.isEmpty() ? QStringList{m.translation} : m.forms;
+            if (!m.type.isEmpty() || texts.contains(QString())) {
                 problems << where + QStringLiteral("not translated");
                 continue;
             }
-            if (markers(m.translation) != markers(m.source))
-                problems << where + QStringLiteral("place markers differ");
-            if (accessKeys(m.translation) != accessKeys(m.source))
-                problems << where + QStringLiteral("access key missing or doubled");
-            if (m.translation.count(QLatin1Char('\n')) != m.source.count(QLatin1Char('\n')))
-                problems << where + QStringLiteral("line breaks differ");
-            if (m.translation.startsWith(QLatin1Char(' ')) != m.source.startsWith(QLatin1Char(' ')))
-                problems << where + QStringLiteral("leading blank differs");
+            // A count in a text is %n with the language's plural forms, never
+            // "(s)" or "/i" after a word.
+            static const QRegularExpression madePlural(QStringLiteral(R"(\w\((s|n|e|es|i)\)|\w/(e|i|n|s)\b)"));
+            for (const QString& text : texts) {
+                if (markers(text) != markers(m.source))
+                    problems << where + QStringLiteral("place markers differ");
+                if (m.source.contains(QStringLiteral("%n")) != text.contains(QStringLiteral("%n")))
+                    problems << where + QStringLiteral("the count %n missing");
+                if (accessKeys(text) != accessKeys(m.source))
+                    problems << where + QStringLiteral("access key missing or doubled");
+                if (text.count(QLatin1Char('\n')) != m.source.count(QLatin1Char('\n')))
+                    problems << where + QStringLiteral("line breaks differ");
+                if (text.startsWith(QLatin1Char(' ')) != m.source.startsWith(QLatin1Char(' ')))
+                    problems << where + QStringLiteral("leading blank differs");
+                if (madePlural.match(text).hasMatch())
+                    problems << where + QStringLiteral("a plural made with brackets or a slash: use %n");
+            }
+            // --help fits an 80-column terminal.
+            if (m.context == QLatin1String("main"))
+                for (const QString& line : (m.translation + QLatin1Char('\n') + m.source).split(QLatin1Char('\n')))
+                    if (line.size() > 80)
+                        problems << where + QStringLiteral("a line of %1 columns").arg(line.size());
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 

@@ -1,6 +1,7 @@
 // A whole session on a desktop set to German (LANG=de_DE.UTF-8, the locale
 // generated here): the windows, prompts and messages speak German, and the
 // data files written are byte for byte those of the same session in English.
+#include "../report/ClassFixture.h"
 #include "LanguageSession.h"
 #include "platform/Language.h"
 #include "reportwindow/ReportWindow.h"
@@ -9,6 +10,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -65,12 +67,88 @@ private slots:
         auto* table = window.findChild<QTableView*>(QStringLiteral("table"));
         QVERIFY(table);
         QStringList headings;
-        for (int section = 0; section <= 5; ++section)
+        for (int section = 0; section <= 7; ++section)
             headings << table->model()->headerData(section, Qt::Horizontal).toString();
-        QCOMPARE(headings, (QStringList{"Kind", "Stufe 1\nRunden", "Stufe 1\nBeste", "Stufe 1\nLetzte",
+        QCOMPARE(headings, (QStringList{"Kind", "Letzte Runde", "Letzte 7 Tage", "Stufe 1\nRunden", "Stufe 1\nBeste", "Stufe 1\nLetzte",
                                         "Stufe 1\nLetzte 5", "Stufe 1\nVerlauf"}));
         QCOMPARE(window.windowTitle(), QString("ZEFRO #1 – Klassenübersicht"));
         InstallLanguage({});
+    }
+
+    // Every figure a pupil or teacher reads is in the language's decimal and
+    // percent form, on the start form, the certificate, the graph and the
+    // class report; the files are the English session's, byte for byte.
+    void figuresInTheLanguagesForm_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("seconds"); // 21.67 s
+        QTest::addColumn<QString>("percent"); // 67 %
+        QTest::addColumn<QString>("best");    // the report's 67 % in 2.5 s
+        const QString nb = QString(QChar(0x00a0));
+        QTest::newRow("en") << "" << "21.67" << "67%" << "67%, 2.50 s";
+        QTest::newRow("de") << "de" << "21,67" << "67" + nb + "%" << "67" + nb + "%, 2,50 s";
+        QTest::newRow("fr") << "fr" << "21,67" << "67" + nb + "%" << "67" + nb + "%, 2,50 s";
+        QTest::newRow("es") << "es" << "21,67" << "67" + nb + "%" << "67" + nb + "%, 2,50 s";
+        QTest::newRow("it") << "it" << "21,67" << "67%" << "67%, 2,50 s";
+        QTest::newRow("pt_BR") << "pt_BR" << "21,67" << "67%" << "67%, 2,50 s";
+    }
+    void figuresInTheLanguagesForm()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, seconds);
+        QFETCH(QString, percent);
+        QFETCH(QString, best);
+        QVERIFY(InstallLanguage({}));
+        const Played english = play();
+        QVERIFY(InstallLanguage(language, {QStringLiteral(ZEFRO_TRANSLATIONS_DIR)}));
+        const Played played = play();
+        for (const char* where : {"Startfrm.Label3 again", "Form4.bottom"})
+            QVERIFY2(played.texts[where].contains(seconds), qPrintable(played.texts[where]));
+        QVERIFY2(played.texts["Form3.Panel3D9"].contains(percent), qPrintable(played.texts["Form3.Panel3D9"]));
+        QCOMPARE(played.files, english.files);
+
+        TempDataFolder data;
+        test::ClassFolder c(data.folder.dataRoot());
+        c.addPupil("Ann", "1");
+        c.addHistory(1, "1", {{50, 4.25}, {67, 2.5}});
+        report::ReportWindow window(data.folder, QStringLiteral("ZEFRO #1"));
+        QCOMPARE(window.proxy()->index(0, report::columnOf(1, report::Best)).data().toString(), best);
+        InstallLanguage({});
+    }
+
+    // A count in a text takes the language's plural form.
+    void pluralForms_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts"); // for 0, 1, 2 and 5
+        QTest::newRow("en") << "" << QStringList{"0 sessions, file damaged", "1 session, file damaged",
+                                                 "2 sessions, file damaged", "5 sessions, file damaged"};
+        QTest::newRow("de") << "de" << QStringList{"0 Runden, Datei beschädigt", "1 Runde, Datei beschädigt",
+                                                   "2 Runden, Datei beschädigt", "5 Runden, Datei beschädigt"};
+        // French and Brazilian Portuguese count 0 as one.
+        QTest::newRow("fr") << "fr" << QStringList{"0 partie, fichier endommagé", "1 partie, fichier endommagé",
+                                                   "2 parties, fichier endommagé", "5 parties, fichier endommagé"};
+        QTest::newRow("es") << "es" << QStringList{"0 partidas, archivo dañado", "1 partida, archivo dañado",
+                                                   "2 partidas, archivo dañado", "5 partidas, archivo dañado"};
+        QTest::newRow("it") << "it" << QStringList{"0 partite, file danneggiato", "1 partita, file danneggiato",
+                                                   "2 partite, file danneggiato", "5 partite, file danneggiato"};
+        QTest::newRow("pt_BR") << "pt_BR" << QStringList{"0 rodada, arquivo danificado", "1 rodada, arquivo danificado",
+                                                         "2 rodadas, arquivo danificado", "5 rodadas, arquivo danificado"};
+    }
+    void pluralForms()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        QVERIFY(InstallLanguage(language, {QStringLiteral(ZEFRO_TRANSLATIONS_DIR)}));
+        QStringList shown;
+        for (int n : {0, 1, 2, 5}) {
+            report::LevelCell cell;
+            cell.state = report::HistoryState::Damaged;
+            cell.sessions = n;
+            shown << report::CellText(cell, report::Sessions);
+        }
+        InstallLanguage({});
+        QCOMPARE(shown, texts);
     }
 
     void aSessionSpeaksGermanAndWritesTheEnglishFiles()
@@ -90,9 +168,9 @@ private slots:
              "&Stufen|  &1 Aufgaben mit 1-stelligen Zahlen|  &2 Aufgaben mit 2-stelligen Zahlen|  &3 Aufgaben mit "
              "3-stelligen Zahlen|  &4 Zwischen 2 gewählten Zahlen|&Ton|&Los|&Hilfe|  &Inhalt|  Ü&ber|&Kurve|&Name|&Ende"},
             {"Startfrm.Label2", "TOP THREE USERS LEVEL #1", "DIE BESTEN DREI, STUFE 1"},
-            {"Startfrm.Label3", "0, 0%, .00 second(s), DATE: " + date, "0, 0%, .00 Sekunde(n), DATUM: " + date},
+            {"Startfrm.Label3", "0, 0%, .00 second(s), DATE: " + date, "0, 0\u00a0%, ,00 Sekunden, DATUM: " + date},
             {"new user", " Are you a new user? If so, please enter your full name.",
-             " Bist du neu hier? Dann gib bitte deinen ganzen Namen ein."},
+             " Bist du zum ersten Mal hier? Dann gib bitte deinen ganzen Namen ein."},
             {"Startfrm.Label2 level 2", "TOP THREE USERS LEVEL #2", "DIE BESTEN DREI, STUFE 2"},
             {"count", "Please enter the total number of questions that you want to do, from 1 to 50.",
              "Wie viele Aufgaben möchtest du rechnen? Gib eine Zahl von 1 bis 50 ein."},
@@ -106,26 +184,26 @@ private slots:
             {"Form1.Label10", "1 OF 3", "1 VON 3"},
             {"Form1.Label8", "Scored 0 over 1", "Punkte: 0 von 1"},
             {"Form1.Label10 last", "3 OF 3", "3 VON 3"},
-            {"Form3.Panel3D1", "NEXT", "Weiter"},
-            {"Form3.Panel3D3", "PRINT", "Druck"},
+            {"Form3.Panel3D1", "NEXT", "WEITER"},
+            {"Form3.Panel3D3", "PRINT", "DRUCKEN"},
             {"Form3.Panel3D2", "D", "D"},
             {"Form3.Panel3D4", "TODAY'S DATE : " + date, "DATUM: " + date},
             {"Form3.Panel3D5", "ZEFRO #1 LEVEL 2", "ZEFRO #1 STUFE 2"},
             {"Form3.Panel3D6", "TOTAL NUMBER OF QUESTION : 3", "ANZAHL DER AUFGABEN: 3"},
             {"Form3.Panel3D7", "Ann", "Ann"},
             {"Form3.Panel3D8", "TOTAL TIME ELAPSED : 00:01:05", "ZEIT INSGESAMT: 00:01:05"},
-            {"Form3.Panel3D9", "YOU MADE 67%, YOUR GRADE IS:", "DU HAST 67%, DEINE NOTE IST:"},
+            {"Form3.Panel3D9", "YOU MADE 67%, YOUR GRADE IS:", "DU HAST 67\u00a0% RICHTIG, DEINE NOTE IST:"},
             {"certificate name", "PLEASE ENTER YOUR NAME FOR THE CERTIFICATE", "BITTE GIB DEINEN NAMEN FÜR DIE URKUNDE EIN"},
             {"certificate name title", "ENTER YOUR NAME", "DEIN NAME"},
             {"another session", "Do you want to run another session?", "Möchtest du noch eine Runde spielen?"},
             {"Startfrm.Label2 again", "TOP THREE USERS LEVEL #2", "DIE BESTEN DREI, STUFE 2"},
             {"Startfrm.Label3 again", "Ann, 66%, 21.67 second(s), DATE: " + date,
-             "Ann, 66%, 21.67 Sekunde(n), DATUM: " + date},
+             "Ann, 66\u00a0%, 21,67 Sekunden, DATUM: " + date},
             {"Form4.Command1", "END", "ENDE"},
-            {"Form4.Command2", "PRINT", "Drucken"},
+            {"Form4.Command2", "PRINT", "DRUCKEN"},
             {"Form4.title", "Ann  The period from " + date + " to " + date, "Ann  Zeitraum vom " + date + " bis " + date},
             {"Form4.bottom", "Yor highest score is 66 % with an average time of 21.67 second(s). LEVEL 2",
-             "Dein bestes Ergebnis: 66 % mit durchschnittlich 21.67 Sekunde(n). STUFE 2"},
+             "Dein bestes Ergebnis: 66\u00a0% richtig, im Schnitt 21,67 Sekunden. STUFE 2"},
             {"quit", "Are sure that you want to QUIT?", "Willst du wirklich AUFHÖREN?"},
         };
         for (const auto& [where, inEnglish, inGerman] : table) {
