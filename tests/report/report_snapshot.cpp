@@ -1,7 +1,7 @@
 // Draws the class report over a class of twelve into a PNG, for the
-// documentation, and prints the class and one pupil's page to PDF files
-// beside it: report_snapshot <folder> (class-report.png, class-report.pdf,
-// pupil-report.pdf).
+// documentation: report_snapshot <folder> (class-report.png); with --print
+// after the folder, also the class's and one pupil's printouts beside it
+// (class-report.pdf, pupil-report.pdf).
 #include "ClassOfTwelve.h"
 #include "platform/Language.h"
 #include "reportwindow/ReportWindow.h"
@@ -28,6 +28,8 @@ int main(int argc, char* argv[])
     w.table()->resizeColumnsToContents();
     QApplication::processEvents();
     bool ok = w.grab().save(out + "/class-report.png");
+    if (argc < 3 || QString::fromLocal8Bit(argv[2]) != QLatin1String("--print"))
+        return ok ? 0 : 1;
     QString pdf;
     w.setPrintDialog([&pdf](QPrinter& printer, QWidget*) {
         printer.setOutputFormat(QPrinter::PdfFormat);

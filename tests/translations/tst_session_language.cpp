@@ -3,6 +3,7 @@
 // data files written are byte for byte those of the same session in English.
 #include "../report/ClassFixture.h"
 #include "LanguageSession.h"
+#include "forms/AboutBox.h"
 #include "platform/Language.h"
 #include "reportwindow/ReportWindow.h"
 
@@ -149,6 +150,20 @@ private slots:
         }
         InstallLanguage({});
         QCOMPARE(shown, texts);
+    }
+
+    // The about box's version: the word in the language, the number as set.
+    void theVersionInEveryLanguage()
+    {
+        const QList<QPair<QString, QString>> table = {{"", "Version 3.20"},      {"de", "Version 3.20"},
+                                                      {"fr", "Version 3.20"},    {"es", "Versión 3.20"},
+                                                      {"it", "Versione 3.20"},   {"pt_BR", "Versão 3.20"}};
+        for (const auto& [language, version] : table) {
+            QVERIFY(InstallLanguage(language, {QStringLiteral(ZEFRO_TRANSLATIONS_DIR)}));
+            QCOMPARE(ShownVersion(QStringLiteral("Version 3.20")), version);
+        }
+        QCOMPARE(ShownVersion(QStringLiteral("Release 4")), QString("Release 4")); // another setting as it is
+        InstallLanguage({});
     }
 
     void aSessionSpeaksGermanAndWritesTheEnglishFiles()
