@@ -231,20 +231,26 @@ void ReportWindow::rangeEdited()
     model_->setRange(on ? from_->date() : QDate(), on ? to_->date() : QDate());
 }
 
+QString ReportWindow::rangeText() const
+{
+    if (!model_->hasRange())
+        return {};
+    const QLocale l;
+    const auto day = [&l](QDate d) { return d.isValid() ? l.toString(d, QLocale::ShortFormat) : QString(); };
+    return tr("Sessions from %1 to %2").arg(day(model_->rangeFrom()), day(model_->rangeTo()));
+}
+
 QString ReportWindow::selectionText() const
 {
     QStringList parts;
     if (!proxy_->nameFilter().isEmpty())
         parts << tr("Names with \"%1\"").arg(filter_->text().trimmed());
-    if (model_->hasRange()) {
-        const QLocale l;
-        parts << tr("Sessions from %1 to %2")
-                     .arg(model_->rangeFrom().isValid() ? l.toString(model_->rangeFrom(), QLocale::ShortFormat) : QString(),
-                          model_->rangeTo().isValid() ? l.toString(model_->rangeTo(), QLocale::ShortFormat) : QString());
-    }
+    if (model_->hasRange())
+        parts << rangeText();
     const int column = table_->horizontalHeader()->sortIndicatorSection();
     if (column > 0 && column < kColumns) {
-        const QString title = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QString title =
+            model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().replace(QLatin1Char('\n'), QLatin1Char(' '));
         parts << (table_->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder
                       ? tr("Sorted by %1, lowest first").arg(title)
                       : tr("Sorted by %1, highest first").arg(title));
@@ -303,8 +309,7 @@ bool ReportWindow::printPupil(int row)
     const PupilRow& pupil = model_->shown().pupils[static_cast<std::size_t>(row)];
     const ViewEntries* view = View();
     PrintHeading h = heading();
-    h.selection = model_->hasRange() ? selectionText().section(QStringLiteral(" · "), proxy_->nameFilter().isEmpty() ? 0 : 1, 1)
-                                     : QString();
+    h.selection = rangeText(); // a pupil's page has no sort or filter
     const int pages = view ? view->printPages(this, pupil.name, printDialog_, [&](QPagedPaintDevice& printer) {
         return PrintPupil(pupil, today_, printer, h);
     })

@@ -71,6 +71,7 @@ private:
     void showFolder();
     // What the sort, the filter and the range leave, in words; empty: all.
     QString selectionText() const;
+    QString rangeText() const;
     PrintHeading heading() const;
 
     DataFolder data_;

@@ -2,6 +2,8 @@
 #include "platform/view/QtGraph.h"
 #include "reportwindow/ReportWindow.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -319,6 +321,14 @@ private slots:
         QCOMPARE(w.proxy()->index(0, columnOf(2, Best)).data().toString(), QString("no session yet"));
         QCOMPARE(w.proxy()->index(1, columnOf(1, Sessions)).data().toString(), QString("0"));
         w.setRange({}, {});
+        QCOMPARE(w.proxy()->index(0, columnOf(1, Sessions)).data().toString(), QString("2"));
+        // The same through the window's own controls.
+        w.findChild<QDateEdit*>("from")->setDate(QDate(2026, 12, 25));
+        w.findChild<QDateEdit*>("to")->setDate(QDate(2026, 12, 31));
+        QCOMPARE(w.proxy()->index(0, columnOf(1, Sessions)).data().toString(), QString("2")); // not ticked yet
+        w.findChild<QCheckBox*>("useRange")->setChecked(true);
+        QCOMPARE(w.proxy()->index(0, columnOf(1, Sessions)).data().toString(), QString("1"));
+        w.findChild<QCheckBox*>("useRange")->setChecked(false);
         QCOMPARE(w.proxy()->index(0, columnOf(1, Sessions)).data().toString(), QString("2"));
         // The trend's tip names each session's day.
         const QString tip = w.proxy()->index(0, columnOf(1, Trend)).data(Qt::ToolTipRole).toString();
