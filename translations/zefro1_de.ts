@@ -181,6 +181,21 @@
     </message>
 </context>
 <context>
+    <name>KeptResults</name>
+    <message>
+        <source>A session kept for later in &quot;%1&quot; could not be read (%2). It was left as it was.</source>
+        <translation>Eine aufgehobene Runde in „%1“ konnte nicht gelesen werden (%2). Die Datei bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It could not be put aside (%2).</source>
+        <translation>Eine aufgehobene Runde in „%1“ ist kaputt und wurde nicht gespeichert. Sie konnte nicht zur Seite gelegt werden (%2).</translation>
+    </message>
+    <message>
+        <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It was put aside as &quot;%2&quot;.</source>
+        <translation>Eine aufgehobene Runde in „%1“ ist kaputt und wurde nicht gespeichert. Sie liegt jetzt zur Seite gelegt in „%2“.</translation>
+    </message>
+</context>
+<context>
     <name>Pupils</name>
     <message>
         <source>%1 could not be read (%2)</source>
@@ -1172,21 +1187,6 @@ Was du auf Stufe %1 gerechnet hast, wird nicht gespeichert, und die Uhr fängt w
     <message>
         <source>The graph could not be printed.</source>
         <translation>Die Kurve konnte nicht gedruckt werden.</translation>
-    </message>
-</context>
-<context>
-    <name>KeptResults</name>
-    <message>
-        <source>A session kept for later in &quot;%1&quot; could not be read (%2). It was left as it was.</source>
-        <translation>Eine aufgehobene Runde in „%1“ konnte nicht gelesen werden (%2). Die Datei bleibt, wie sie war.</translation>
-    </message>
-    <message>
-        <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It could not be put aside (%2).</source>
-        <translation>Eine aufgehobene Runde in „%1“ ist kaputt und wurde nicht gespeichert. Sie konnte nicht zur Seite gelegt werden (%2).</translation>
-    </message>
-    <message>
-        <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It was put aside as &quot;%2&quot;.</source>
-        <translation>Eine aufgehobene Runde in „%1“ ist kaputt und wurde nicht gespeichert. Sie liegt jetzt zur Seite gelegt in „%2“.</translation>
     </message>
 </context>
 </TS>

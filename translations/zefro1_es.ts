@@ -181,6 +181,21 @@
     </message>
 </context>
 <context>
+    <name>KeptResults</name>
+    <message>
+        <source>A session kept for later in &quot;%1&quot; could not be read (%2). It was left as it was.</source>
+        <translation>No se ha podido leer una partida guardada aparte en «%1» (%2). El archivo se ha quedado como estaba.</translation>
+    </message>
+    <message>
+        <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It could not be put aside (%2).</source>
+        <translation>Una partida guardada aparte en «%1» está estropeada y no se ha guardado. No se ha podido poner a un lado (%2).</translation>
+    </message>
+    <message>
+        <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It was put aside as &quot;%2&quot;.</source>
+        <translation>Una partida guardada aparte en «%1» está estropeada y no se ha guardado. Se ha puesto a un lado con el nombre «%2».</translation>
+    </message>
+</context>
+<context>
     <name>Pupils</name>
     <message>
         <source>%1 could not be read (%2)</source>
@@ -1172,21 +1187,6 @@ Lo que has hecho en el nivel %1 no se guardará y el reloj volverá a empezar.</
     <message>
         <source>The graph could not be printed.</source>
         <translation>No se ha podido imprimir el gráfico.</translation>
-    </message>
-</context>
-<context>
-    <name>KeptResults</name>
-    <message>
-        <source>A session kept for later in &quot;%1&quot; could not be read (%2). It was left as it was.</source>
-        <translation>No se ha podido leer una partida guardada aparte en «%1» (%2). El archivo se ha quedado como estaba.</translation>
-    </message>
-    <message>
-        <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It could not be put aside (%2).</source>
-        <translation>Una partida guardada aparte en «%1» está estropeada y no se ha guardado. No se ha podido poner a un lado (%2).</translation>
-    </message>
-    <message>
-        <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It was put aside as &quot;%2&quot;.</source>
-        <translation>Una partida guardada aparte en «%1» está estropeada y no se ha guardado. Se ha puesto a un lado con el nombre «%2».</translation>
     </message>
 </context>
 </TS>

@@ -181,6 +181,21 @@
     </message>
 </context>
 <context>
+    <name>KeptResults</name>
+    <message>
+        <source>A session kept for later in &quot;%1&quot; could not be read (%2). It was left as it was.</source>
+        <translation>Une partie gardée pour plus tard dans « %1 » n&apos;a pas pu être lue (%2). Le fichier est resté comme avant.</translation>
+    </message>
+    <message>
+        <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It could not be put aside (%2).</source>
+        <translation>Une partie gardée pour plus tard dans « %1 » est abîmée et n&apos;a pas été enregistrée. Elle n&apos;a pas pu être mise de côté (%2).</translation>
+    </message>
+    <message>
+        <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It was put aside as &quot;%2&quot;.</source>
+        <translation>Une partie gardée pour plus tard dans « %1 » est abîmée et n&apos;a pas été enregistrée. Elle a été mise de côté sous le nom « %2 ».</translation>
+    </message>
+</context>
+<context>
     <name>Pupils</name>
     <message>
         <source>%1 could not be read (%2)</source>
@@ -1172,21 +1187,6 @@ Ce que tu as fait au niveau %1 ne sera pas enregistré, et l&apos;horloge repart
     <message>
         <source>The graph could not be printed.</source>
         <translation>Le graphique n&apos;a pas pu être imprimé.</translation>
-    </message>
-</context>
-<context>
-    <name>KeptResults</name>
-    <message>
-        <source>A session kept for later in &quot;%1&quot; could not be read (%2). It was left as it was.</source>
-        <translation>Une partie gardée pour plus tard dans « %1 » n&apos;a pas pu être lue (%2). Le fichier est resté comme avant.</translation>
-    </message>
-    <message>
-        <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It could not be put aside (%2).</source>
-        <translation>Une partie gardée pour plus tard dans « %1 » est abîmée et n&apos;a pas été enregistrée. Elle n&apos;a pas pu être mise de côté (%2).</translation>
-    </message>
-    <message>
-        <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It was put aside as &quot;%2&quot;.</source>
-        <translation>Une partie gardée pour plus tard dans « %1 » est abîmée et n&apos;a pas été enregistrée. Elle a été mise de côté sous le nom « %2 ».</translation>
     </message>
 </context>
 </TS>

@@ -181,6 +181,21 @@
     </message>
 </context>
 <context>
+    <name>KeptResults</name>
+    <message>
+        <source>A session kept for later in &quot;%1&quot; could not be read (%2). It was left as it was.</source>
+        <translation>Non è stato possibile leggere una partita tenuta da parte in «%1» (%2). Il file è rimasto com&apos;era.</translation>
+    </message>
+    <message>
+        <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It could not be put aside (%2).</source>
+        <translation>Una partita tenuta da parte in «%1» è rovinata e non è stata salvata. Non è stato possibile metterla da parte (%2).</translation>
+    </message>
+    <message>
+        <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It was put aside as &quot;%2&quot;.</source>
+        <translation>Una partita tenuta da parte in «%1» è rovinata e non è stata salvata. È stata messa da parte con il nome «%2».</translation>
+    </message>
+</context>
+<context>
     <name>Pupils</name>
     <message>
         <source>%1 could not be read (%2)</source>
@@ -1172,21 +1187,6 @@ Quello che hai fatto al livello %1 non sarà salvato e l&apos;orologio ripartir�
     <message>
         <source>The graph could not be printed.</source>
         <translation>Non è stato possibile stampare il grafico.</translation>
-    </message>
-</context>
-<context>
-    <name>KeptResults</name>
-    <message>
-        <source>A session kept for later in &quot;%1&quot; could not be read (%2). It was left as it was.</source>
-        <translation>Non è stato possibile leggere una partita tenuta da parte in «%1» (%2). Il file è rimasto com&apos;era.</translation>
-    </message>
-    <message>
-        <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It could not be put aside (%2).</source>
-        <translation>Una partita tenuta da parte in «%1» è rovinata e non è stata salvata. Non è stato possibile metterla da parte (%2).</translation>
-    </message>
-    <message>
-        <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It was put aside as &quot;%2&quot;.</source>
-        <translation>Una partita tenuta da parte in «%1» è rovinata e non è stata salvata. È stata messa da parte con il nome «%2».</translation>
     </message>
 </context>
 </TS>

@@ -181,6 +181,21 @@
     </message>
 </context>
 <context>
+    <name>KeptResults</name>
+    <message>
+        <source>A session kept for later in &quot;%1&quot; could not be read (%2). It was left as it was.</source>
+        <translation>Não foi possível ler uma rodada guardada para depois em “%1” (%2). O arquivo ficou como estava.</translation>
+    </message>
+    <message>
+        <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It could not be put aside (%2).</source>
+        <translation>Uma rodada guardada para depois em “%1” está estragada e não foi salva. Não foi possível colocá-la de lado (%2).</translation>
+    </message>
+    <message>
+        <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It was put aside as &quot;%2&quot;.</source>
+        <translation>Uma rodada guardada para depois em “%1” está estragada e não foi salva. Ela foi colocada de lado com o nome “%2”.</translation>
+    </message>
+</context>
+<context>
     <name>Pupils</name>
     <message>
         <source>%1 could not be read (%2)</source>
@@ -1172,21 +1187,6 @@ O que você fez no nível %1 não será guardado e o relógio vai começar de no
     <message>
         <source>The graph could not be printed.</source>
         <translation>Não foi possível imprimir o gráfico.</translation>
-    </message>
-</context>
-<context>
-    <name>KeptResults</name>
-    <message>
-        <source>A session kept for later in &quot;%1&quot; could not be read (%2). It was left as it was.</source>
-        <translation>Não foi possível ler uma rodada guardada para depois em “%1” (%2). O arquivo ficou como estava.</translation>
-    </message>
-    <message>
-        <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It could not be put aside (%2).</source>
-        <translation>Uma rodada guardada para depois em “%1” está estragada e não foi salva. Não foi possível colocá-la de lado (%2).</translation>
-    </message>
-    <message>
-        <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It was put aside as &quot;%2&quot;.</source>
-        <translation>Uma rodada guardada para depois em “%1” está estragada e não foi salva. Ela foi colocada de lado com o nome “%2”.</translation>
     </message>
 </context>
 </TS>

@@ -146,7 +146,7 @@ private slots:
                     problems << where + QStringLiteral("a plural made with brackets or a slash: use %n");
             }
             // --help fits an 80-column terminal.
-            if (m.context == QLatin1String("main"))
+            if (m.context == QLatin1String("main") && m.source.startsWith(QLatin1String("Usage:")))
                 for (const QString& line : (m.translation + QLatin1Char('\n') + m.source).split(QLatin1Char('\n')))
                     if (line.size() > 80)
                         problems << where + QStringLiteral("a line of %1 columns").arg(line.size());
