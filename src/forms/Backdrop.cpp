@@ -13,6 +13,12 @@
 
 namespace zefro {
 
+namespace {
+// How long the compositor is given to pass the keys on after a window of
+// the program closes.
+constexpr int kFocusGraceMs = 300;
+} // namespace
+
 Backdrop::Backdrop(QWidget* parent) : Form(QStringLiteral("startfor"), QSize(6720, 6030), Frame::Backdrop, parent)
 {
     setBackground(forms::windowBackground());
@@ -158,6 +164,18 @@ bool Backdrop::eventFilter(QObject* watched, QEvent* event)
             !handle->transientParent())
             handle->setTransientParent(windowHandle());
     }
+    // A compositor that shows one window at a time (weston's kiosk-shell)
+    // may give the keys to no window at all once a box closes: the form it
+    // belonged to must take them back. Elsewhere the compositor has handed
+    // them on by the time this looks.
+    if (keepsOthersAbove_ && event->type() == QEvent::Hide && watched != this && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow() && static_cast<QWidget*>(watched)->windowType() != Qt::Popup &&
+        static_cast<QWidget*>(watched)->windowType() != Qt::ToolTip)
+        QTimer::singleShot(kFocusGraceMs, this, [this] {
+            if (!QGuiApplication::focusWindow() && !QApplication::activeModalWidget() &&
+                !QApplication::activePopupWidget())
+                emit wantsFormInFront();
+        });
     if (event->type() == QEvent::Paint && heldFor_ && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == heldFor_) {
         heldFor_ = nullptr;

@@ -121,6 +121,8 @@ void Form::showEvent(QShowEvent* event)
         centreOnScreen();
 }
 
+void Form::bringToFront() { BringToFront(*this); }
+
 void Form::closeByProgram()
 {
     if (closing_)

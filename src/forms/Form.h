@@ -33,6 +33,9 @@ public:
     // shown is centred again when it shows, once its frame is known.
     void centreOnScreen();
 
+    // In front with the keyboard, on any desktop (see BringToFront).
+    void bringToFront();
+
     // Closes and destroys the window (later, so a handler of its own may be
     // running); the user's close requests are refused on fixed windows.
     void closeByProgram();

@@ -85,15 +85,15 @@ void Program::bringFormsForward()
 {
     // Stacked as they were opened: the graph form and the about box over the
     // start form; the last one raised takes the focus.
-    QWidget* last = nullptr;
-    for (QWidget* form : std::initializer_list<QWidget*>{startForm_, drillForm_, certificateForm_, graphForm_, aboutBox_}) {
+    forms::Form* last = nullptr;
+    for (forms::Form* form : std::initializer_list<forms::Form*>{startForm_, drillForm_, certificateForm_, graphForm_, aboutBox_}) {
         if (form && form->isVisible()) {
             form->raise();
             last = form;
         }
     }
     if (last)
-        last->activateWindow();
+        last->bringToFront();
 }
 
 Backdrop* Program::openBackdrop()

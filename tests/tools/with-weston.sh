@@ -4,9 +4,16 @@
 # xdotool's keys and clicks on DISPLAY reach the focused Wayland window, and
 # `import -window root` shows what weston composed). WAYLAND_DISPLAY names
 # weston's socket in a private XDG_RUNTIME_DIR; both servers are stopped
-# afterwards. SIZE=WIDTHxHEIGHT sets the screen (1024x768).
+# afterwards. SIZE=WIDTHxHEIGHT sets the screen (1024x768); WESTON_SHELL
+# chooses weston's shell: desktop (a desktop with a panel, the default) or
+# kiosk (one window at a time over the whole screen, as on a locked-down
+# machine).
 set -euo pipefail
 size="${SIZE:-1024x768}"
+case "${WESTON_SHELL:-desktop}" in
+  desktop|kiosk) shell="${WESTON_SHELL:-desktop}-shell.so" ;;
+  *) echo "WESTON_SHELL is desktop or kiosk, not ${WESTON_SHELL}" >&2; exit 2 ;;
+esac
 run=$(mktemp -d)
 chmod 700 "$run"
 pids=()
@@ -19,7 +26,7 @@ export DISPLAY=":$display" XDG_RUNTIME_DIR="$run"
 # No on-screen keyboard popping up over the windows under test.
 printf '[core]\nidle-time=0\n[input-method]\npath=/bin/true\n' >"$run/weston.ini"
 weston --backend=x11-backend.so --use-pixman --width="${size%x*}" --height="${size#*x}" \
-  --socket=wayland-test --config="$run/weston.ini" >"$run/weston.log" 2>&1 &
+  --shell="$shell" --socket=wayland-test --config="$run/weston.ini" >"$run/weston.log" 2>&1 &
 pids=("$!" "${pids[@]}")
 for _ in $(seq 200); do
   [ -S "$run/wayland-test" ] && break

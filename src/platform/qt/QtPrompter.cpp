@@ -2,9 +2,36 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace zefro {
+
+namespace {
+
+// Room kept for a title bar and borders, which a compositor that asks its
+// clients to draw them (Qt's own on Wayland) adds to the window itself.
+constexpr int kFrameWidth = 16, kFrameHeight = 48;
+
+// A box of its own size, no wider than the screen's free area: a compositor
+// that sizes every window to the whole screen (weston's kiosk-shell) would
+// otherwise stretch an input box, laid out from its parent's centre, off
+// the screen's edge with its buttons. A prompt too long for the screen wraps.
+void fitToScreen(QDialog& box)
+{
+    const QScreen* screen = box.parentWidget() ? box.parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!screen || !box.layout())
+        return;
+    const QSize room = screen->availableGeometry().size() - QSize(kFrameWidth, kFrameHeight);
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (label->sizeHint().width() > room.width())
+            label->setWordWrap(true);
+    box.layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+} // namespace
 
 Answer QtPrompter::message(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
@@ -32,10 +59,14 @@ Answer QtPrompter::message(const QString& text, const QString& title, Buttons bu
 
 QString QtPrompter::input(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                               QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextEchoMode(QLineEdit::Normal);
+    box.setTextValue(defaultText);
+    (void)box.sizeHint(); // lays the box out, its label and buttons made
+    fitToScreen(box);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 } // namespace zefro

@@ -1,5 +1,6 @@
 #include "platform/qt/WindowReturn.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
@@ -36,6 +37,35 @@ void ComeBackFromMinimize(QWidget& widget, bool takeFocus)
             }
         });
     });
+}
+
+} // namespace zefro
+
+namespace zefro {
+
+void BringToFront(QWidget& widget)
+{
+    const QString platform = QGuiApplication::platformName();
+    // The offscreen platform of the tests has no stacking to change.
+    if (platform == QLatin1String("offscreen")) {
+        widget.show();
+        widget.activateWindow();
+        return;
+    }
+    if (!platform.startsWith(QLatin1String("wayland"))) {
+        widget.show();
+        widget.raise();
+        widget.activateWindow();
+        return;
+    }
+    QWindow* window = widget.windowHandle();
+    if (widget.isVisible() && window && QGuiApplication::focusWindow() == window)
+        return;
+    if (widget.isVisible() && !QApplication::activeModalWidget())
+        widget.hide();
+    widget.show();
+    widget.raise();
+    widget.activateWindow();
 }
 
 } // namespace zefro

@@ -14,3 +14,14 @@ namespace zefro {
 void ComeBackFromMinimize(QWidget& window, bool takeFocus);
 
 } // namespace zefro
+
+namespace zefro {
+
+// Puts WINDOW in front with the keyboard. Where a client can only ask for
+// that by mapping its window anew (Wayland without an activation protocol
+// the compositor honours, such as weston's kiosk-shell, which shows one
+// window at a time) it is mapped anew, unless a modal prompt is open, which
+// that would cancel, or the window has the keys already.
+void BringToFront(QWidget& window);
+
+} // namespace zefro
