@@ -9,6 +9,7 @@
 #include "forms/StartForm.h"
 #include "forms/TextSettings.h"
 #include "platform/Clock.h"
+#include "platform/HelpViewer.h"
 #include "platform/Numbers.h"
 #include "platform/Platform.h"
 
@@ -104,6 +105,10 @@ DrillForm::DrillForm(FormHost& program, QWidget* parent)
     // clock and NEXT QUESTION.
     setReadingOrder(c, {Label1, text1, Command3D1, Picture3, Command3D2, Picture4, Command3D3, Picture5, Command3D4,
                         Picture6, Label10, Label8, TIM, Command3D5});
+
+    // Where the window system will not let the help stand beside the form,
+    // it may cover the sum, never the answers.
+    c->setProperty(kHelpRoomProperty, QRect(0, 0, Command3D1->x() - 8, c->height()));
 
     for (int k = 1; k <= 4; ++k)
         connect(choiceButton(k), &QAbstractButton::clicked, this, [this, k] { clickChoice(k); });

@@ -11,11 +11,16 @@ namespace zefro {
 // left part, the sum, so that the answers and the buttons on its right stay
 // in sight; always inside the screen's free area, frame included. Where the
 // compositor places windows (Wayland) only the size counts.
-void HelpWindow::placeBeside(const QWidget* form)
+void HelpWindow::placeBeside(QWidget* form)
 {
     if (form == this || (form && form->window() == this))
         form = nullptr;
     const QScreen* screen = form && form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        placeOnWayland(form, screen);
+        return;
+    }
+    setEmbedded(nullptr, {});
     if (!screen) {
         resize(820, 640);
         return;
@@ -53,6 +58,30 @@ void HelpWindow::placeBeside(const QWidget* form)
     // The window itself, inside its frame: placed so whether or not the frame
     // is known yet.
     setGeometry(outer.marginsRemoved(frame));
+}
+
+// A Wayland client can neither place its windows nor learn where they are,
+// and the compositors place a new window where they please: weston's
+// desktop-shell anywhere on the screen (over the answers as likely as not),
+// its kiosk-shell over the whole screen. So a form that names a part of it
+// the help may cover (the drill form: its sum, left of the answers) gets the
+// help inside it, there; elsewhere the help is a window of its own, sized
+// to fit the screen whatever the compositor does with it.
+void HelpWindow::placeOnWayland(QWidget* form, const QScreen* screen)
+{
+    QWidget* client = form ? form->findChild<QWidget*>(QStringLiteral("client"), Qt::FindDirectChildrenOnly) : nullptr;
+    const QRect room = client ? client->property(kHelpRoomProperty).toRect() : QRect();
+    if (client && room.isValid()) {
+        setEmbedded(client, room);
+        return;
+    }
+    setEmbedded(nullptr, {});
+    // Room for a panel along an edge (desktop-shell's is 32 px) and for the
+    // title bar and borders Qt draws on the window itself.
+    constexpr int kPanel = 40, kDecorationWidth = 16, kDecorationHeight = 40;
+    const QSize design(820, 640);
+    const QSize avail = screen ? screen->availableGeometry().size() : design;
+    resize(design.boundedTo(avail - QSize(kDecorationWidth, kPanel + kDecorationHeight)));
 }
 
 } // namespace zefro

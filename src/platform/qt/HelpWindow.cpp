@@ -44,6 +44,8 @@ HelpWindow::HelpWindow(QString programTitle, QWidget* parent)
     : QWidget(parent, Qt::Window), programTitle_(std::move(programTitle))
 {
     setObjectName(QStringLiteral("HelpWindow"));
+    // Its background painted inside a form too.
+    setAttribute(Qt::WA_StyledBackground);
     setWindowTitle(titleBase());
     if (QFile::exists(QStringLiteral(":/pictures/app-icon.svg")))
         setWindowIcon(QIcon(QStringLiteral(":/pictures/app-icon.svg")));
@@ -63,6 +65,9 @@ HelpWindow::HelpWindow(QString programTitle, QWidget* parent)
     forward_ = makeButton("forward", tr("Forward  ▶"), tr("Forward again (Alt+Right)"));
     //: The help window's button that shows the list of topics.
     home_ = makeButton("contents", tr("Contents"), tr("The list of all topics (F1)"));
+    //: Closes the help where it is shown inside a form, without a title bar of its own.
+    close_ = makeButton("close", tr("Close"), tr("Close the help (Esc)"));
+    close_->hide();
     back_->setEnabled(false);
     forward_->setEnabled(false);
 
@@ -96,6 +101,7 @@ HelpWindow::HelpWindow(QString programTitle, QWidget* parent)
     // narrow screen.
     name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(name);
+    bar->addWidget(close_);
 
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(topics_);
@@ -104,6 +110,7 @@ HelpWindow::HelpWindow(QString programTitle, QWidget* parent)
     split->setStretchFactor(1, 1);
     split->setSizes({210, 560});
     split->setChildrenCollapsible(false);
+    split_ = split;
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -126,6 +133,7 @@ HelpWindow::HelpWindow(QString programTitle, QWidget* parent)
         "QToolButton:disabled { color: #a3abbd; }"
         "QLabel#status { color: #7a3c00; }"));
 
+    connect(close_, &QToolButton::clicked, this, &QWidget::close);
     connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
     connect(home_, &QToolButton::clicked, this, [this] {
@@ -142,13 +150,17 @@ HelpWindow::HelpWindow(QString programTitle, QWidget* parent)
             [this](QListWidgetItem* item) { goToTopic(topics_->row(item)); });
 
     auto* backKey = new QShortcut(QKeySequence::Back, this);
+    keys_ << backKey;
     connect(backKey, &QShortcut::activated, browser_, &QTextBrowser::backward);
     auto* forwardKey = new QShortcut(QKeySequence::Forward, this);
+    keys_ << forwardKey;
     connect(forwardKey, &QShortcut::activated, browser_, &QTextBrowser::forward);
     auto* homeKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    keys_ << homeKey;
     connect(homeKey, &QShortcut::activated, home_, &QToolButton::click);
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
         auto* closeKey = new QShortcut(key, this);
+        keys_ << closeKey;
         closeKey->setObjectName(key == QKeySequence(Qt::Key_Escape) ? QStringLiteral("Esc") : QStringLiteral("CtrlW"));
         connect(closeKey, &QShortcut::activated, this, &QWidget::close);
     }
@@ -201,6 +213,37 @@ void HelpWindow::open(const QString& file, const QString& keyword)
         show();
     raise();
     activateWindow();
+    if (host_)
+        browser_->setFocus();
+}
+
+void HelpWindow::setEmbedded(QWidget* host, QRect room)
+{
+    if (host != host_) {
+        const bool wasVisible = isVisible();
+        hide();
+        host_ = host;
+        setParent(host, host ? Qt::Widget : Qt::Window);
+        // Inside a form the help's keys are its own only while it has the
+        // focus: the form keeps F1 and Esc for itself otherwise.
+        for (QShortcut* key : keys_)
+            key->setContext(host ? Qt::WidgetWithChildrenShortcut : Qt::WindowShortcut);
+        // Without a title bar of its own: a button closes it. Narrow, the
+        // page gets the width and the Contents button stands for the list.
+        close_->setVisible(host);
+        for (QToolButton* b : {back_, forward_, home_, close_})
+            b->setMinimumWidth(host ? 0 : 92);
+        if (wasVisible && !host)
+            show();
+    }
+    if (host) {
+        setGeometry(room);
+        topics_->setVisible(room.width() >= 480);
+        findChild<QLabel*>(QStringLiteral("programName"))->setVisible(room.width() >= 480);
+    } else {
+        topics_->show();
+        findChild<QLabel*>(QStringLiteral("programName"))->show();
+    }
 }
 
 // A help document may be large and is often written with long lines.

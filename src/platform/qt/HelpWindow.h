@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/HelpViewer.h"
 #include "platform/qt/HelpBrowser.h"
 #include "platform/qt/HelpDocument.h"
 
@@ -6,6 +7,8 @@
 #include <QWidget>
 
 class QLabel;
+class QScreen;
+class QShortcut;
 class QListWidget;
 class QToolButton;
 
@@ -27,6 +30,9 @@ public:
     // The id of the topic on show; empty while a message is shown instead.
     QString currentTopic() const;
     QString statusText() const;
+    // The form it is shown inside, over the part the form offers; null
+    // while it is a window of its own.
+    QWidget* host() const { return host_; }
 
 private:
     QString titleBase() const;
@@ -35,7 +41,10 @@ private:
     void goToTopic(int index, const QString& anchor = {});
     void followLink(const QUrl& url);
     void sourceChanged(const QUrl& url);
-    void placeBeside(const QWidget* form);
+    void placeBeside(QWidget* form);
+    void placeOnWayland(QWidget* form, const QScreen* screen);
+    // Inside HOST at ROOM, or back to a window of its own when HOST is null.
+    void setEmbedded(QWidget* host, QRect room);
 
     QString programTitle_;
     HelpBrowser* browser_;
@@ -44,6 +53,10 @@ private:
     QToolButton* forward_;
     QToolButton* home_;
     QLabel* status_;
+    QToolButton* close_;
+    QWidget* split_;
+    QList<QShortcut*> keys_;
+    QWidget* host_ = nullptr;
 
     HelpDocument doc_;
     bool docLoaded_ = false;
