@@ -754,6 +754,15 @@ Kinder oder Rechner einen Ordner.
         <translation>Wieder vor (Alt+Rechts)</translation>
     </message>
     <message>
+        <source>Close</source>
+        <extracomment>Closes the help where it is shown inside a form, without a title bar of its own.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the help (Esc)</source>
+        <translation>Die Hilfe schließen (Esc)</translation>
+    </message>
+    <message>
         <source>Contents</source>
         <extracomment>The help window&apos;s button that shows the list of topics.</extracomment>
         <translation>Inhalt</translation>

@@ -754,6 +754,15 @@ comparten una misma carpeta.
         <translation>Ir hacia adelante (Alt+Derecha)</translation>
     </message>
     <message>
+        <source>Close</source>
+        <extracomment>Closes the help where it is shown inside a form, without a title bar of its own.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the help (Esc)</source>
+        <translation>Cerrar la ayuda (Esc)</translation>
+    </message>
+    <message>
         <source>Contents</source>
         <extracomment>The help window&apos;s button that shows the list of topics.</extracomment>
         <translation>Contenido</translation>

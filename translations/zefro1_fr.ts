@@ -754,6 +754,15 @@ plusieurs élèves ou ordinateurs partagent un même dossier.
         <translation>Aller à la page suivante (Alt+Droite)</translation>
     </message>
     <message>
+        <source>Close</source>
+        <extracomment>Closes the help where it is shown inside a form, without a title bar of its own.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close the help (Esc)</source>
+        <translation>Fermer l’aide (Échap)</translation>
+    </message>
+    <message>
         <source>Contents</source>
         <extracomment>The help window&apos;s button that shows the list of topics.</extracomment>
         <translation>Sommaire</translation>

@@ -754,6 +754,15 @@ condividono una stessa cartella.
         <translation>Vai avanti (Alt+Destra)</translation>
     </message>
     <message>
+        <source>Close</source>
+        <extracomment>Closes the help where it is shown inside a form, without a title bar of its own.</extracomment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Close the help (Esc)</source>
+        <translation>Chiudi l’aiuto (Esc)</translation>
+    </message>
+    <message>
         <source>Contents</source>
         <extracomment>The help window&apos;s button that shows the list of topics.</extracomment>
         <translation>Sommario</translation>

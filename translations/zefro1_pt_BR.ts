@@ -754,6 +754,15 @@ usam a mesma pasta.
         <translation>Avançar de novo (Alt+Direita)</translation>
     </message>
     <message>
+        <source>Close</source>
+        <extracomment>Closes the help where it is shown inside a form, without a title bar of its own.</extracomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Close the help (Esc)</source>
+        <translation>Fechar a ajuda (Esc)</translation>
+    </message>
+    <message>
         <source>Contents</source>
         <extracomment>The help window&apos;s button that shows the list of topics.</extracomment>
         <translation>Conteúdo</translation>
