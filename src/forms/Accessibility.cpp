@@ -135,6 +135,28 @@ public:
     }
 };
 
+// A 3-D button whose caption changes by itself (the clock): named by the
+// caption on show whenever asked, and never announced as renamed.
+class QuietButton final : public QAccessibleWidget {
+public:
+    explicit QuietButton(Button3D* b) : QAccessibleWidget(b, QAccessible::Button) {}
+    Button3D& button() const { return *static_cast<Button3D*>(widget()); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && button().accessibleName().isEmpty())
+            return button().caption();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && button().isEnabled())
+            button().click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
 // The graph: one chart, named by its title and described by its summary;
 // its drawing parts are not read one by one.
 class ChartInterface final : public QAccessibleWidget {
@@ -158,15 +180,16 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         return new QAccessibleWidget(w, QAccessible::Separator);
     if (className == QLatin1String("zefro::forms::Label"))
         return new TextOrButton<Label>(static_cast<Label*>(w));
+    if (className == QLatin1String("zefro::forms::Button3D") && static_cast<Button3D*>(w)->isQuiet())
+        return new QuietButton(static_cast<Button3D*>(w));
     if (className == QLatin1String("zefro::QtGraph"))
         return new ChartInterface(w);
     if (className == QLatin1String("QWidget")) {
-        // A plain top-level widget is a window with its caption, except the
-        // backdrop, which can never be active and carries nothing.
+        // A plain top-level widget is a window with its caption; the
+        // backdrop too, which the program names after itself, so that a
+        // screen reader listing the windows finds no unnamed filler.
         if (w->isWindow())
-            return w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)
-                       ? nullptr
-                       : new QAccessibleWidget(w, QAccessible::Window);
+            return new QAccessibleWidget(w, QAccessible::Window);
         // The only plain widget in a window is its client area.
         if (qobject_cast<Form*>(w->parentWidget()))
             return new ClientInterface(w);

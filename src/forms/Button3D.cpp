@@ -2,6 +2,7 @@
 
 #include "forms/Bevel.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace zefro::forms {
@@ -15,6 +16,19 @@ Button3D::Button3D(QWidget* parent, const QString& name, const QString& caption,
     setGeometry(geometry);
     setFont(font);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void Button3D::setCaptionQuietly(const QString& caption)
+{
+    if (!quiet_) {
+        // The interface a screen reader was given so far announces every
+        // caption: made again, it is the quiet one.
+        if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(this))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(told));
+    }
+    quiet_ = true;
+    quietCaption_ = caption;
+    update();
 }
 
 void Button3D::setCaptionColour(const QColor& colour)
@@ -35,7 +49,7 @@ void Button3D::paintEvent(QPaintEvent*)
     QRect textArea = r.adjusted(3, 3, -3, -3);
     if (sunken)
         textArea.translate(1, 1);
-    p.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, text());
+    p.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, caption());
 }
 
 } // namespace zefro::forms

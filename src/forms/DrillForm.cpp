@@ -76,6 +76,10 @@ DrillForm::DrillForm(FormHost& program, QWidget* parent)
                               twipRect(120, 5760, 2535, 735), designFont(kSerif, 12.75, true), kBlue);
     TIM = new Button3D(c, QStringLiteral("TIM"), tr("TIME"), twipRect(6600, 5760, 2775, 735),
                        designFont(kSerif, 24.75, true), kBlue);
+    // A click shows the time at once; the keyboard passes it by, and a
+    // screen reader reads it when asked rather than at every tick.
+    TIM->setFocusPolicy(Qt::NoFocus);
+    TIM->setCaptionQuietly(TIM->caption());
     Label8 = new Label(c, QStringLiteral("Label8"), QString(), twipRect(2700, 6060, 3855, 525), lineFont, text,
                        kLineBack, Qt::AlignHCenter);
     Timer1 = new QTimer(this);
@@ -245,7 +249,7 @@ void DrillForm::nextQuestion()
 void DrillForm::refreshTime()
 {
     const Session& s = program_.session();
-    TIM->setCaption(num::hms(ElapsedDayFraction(s.startTime, program_.platform().clock.timeOfDay())));
+    TIM->setCaptionQuietly(num::hms(ElapsedDayFraction(s.startTime, program_.platform().clock.timeOfDay())));
 }
 
 void DrillForm::onTimer1()

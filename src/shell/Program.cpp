@@ -104,6 +104,7 @@ Backdrop* Program::openBackdrop()
     if (!backdrop_) {
         track(new Backdrop(), backdrop_);
         connect(backdrop_, &Backdrop::wantsFormInFront, this, &Program::bringFormsForward);
+        backdrop_->setAccessibleName(text_.titleText);
         backdrop_->showCoveringScreen();
     }
     return backdrop_;

@@ -3,10 +3,12 @@
 (xdotool on a private X server), every check what a screen reader reads from
 the accessibility bus (pyatspi, a private bus beside a private session bus).
 
-Start form: Space on the users list chooses the pupil, Enter on the name bar
+Start form: every window of the program is a named frame (the backdrop too,
+named after the program), Space on the users list chooses the pupil, Enter on the name bar
 shows the list again, the graph opens and Esc ends it; a level from the menu,
 Run, two questions (a wrong choice, then the right one; the right one at
-once), the certificate's NEXT and No. Afterwards the pupil's history file
+once; the clock read when asked, never announced at its ticks), the
+certificate's NEXT and No. Afterwards the pupil's history file
 holds the session.
 
 Usage: atspi_session.py PROGRAM
@@ -196,6 +198,9 @@ def run(program):
                  "push button Current pupil: No name"):
         if line not in tree:
             fail("start form: %r not in %r" % (line, tree))
+    windows = [(w.getRoleName(), w.name) for w in application() if w is not None]
+    if any(role != "frame" or not name for role, name in windows) or ("frame", "ZEFRO #1") not in windows:
+        fail("every window a named frame, none an unnamed filler: %r" % windows)
     expect_focus(start, "Pupils", "the users list has the focus")
     key("space")  # chooses the entry with the focus frame
     wait_for("the list hidden after the choice",
@@ -243,6 +248,8 @@ def run(program):
             fail("the score line after the progress: %r" % tree[7:])
         if not re.fullmatch(r"push button (TIME|\d\d:\d\d:\d\d)", tree[8]) or tree[9] != "push button NEXT QUESTION":
             fail("the clock, then NEXT QUESTION: %r" % tree[8:])
+        if question == 1:
+            check_clock(drill)
         right = [int(m.group(2)) for m in letters].index(total)  # 0 for A
         # The form opens on choice A; after NEXT QUESTION the focus stays there.
         position = 0 if question == 1 else 4
@@ -304,6 +311,24 @@ def run(program):
     except subprocess.TimeoutExpired:
         fail("the program did not end after No")
     expect(code, 0, "the program's exit status")
+
+
+def check_clock(drill):
+    """The clock ticks on the screen; the reader hears nothing of it unless
+    it asks, and then hears the time of that moment. The keys pass it by."""
+    clock = next(a for a in walk(drill) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                 and re.fullmatch(r"TIME|\d\d:\d\d:\d\d", a.name or ""))
+    if states(clock).contains(pyatspi.STATE_FOCUSABLE):
+        fail("the clock is in the focus chain")
+    del names_changed[:]
+    first = wait_for("the clock's time", lambda: re.fullmatch(r"\d\d:\d\d:\d\d", clock.name) and clock.name)
+    wait_for("the clock read a second later", lambda: clock.name != first)
+    end = time.monotonic() + 2.5
+    while time.monotonic() < end:
+        pump()
+        time.sleep(0.05)
+    ticks = [n for n in names_changed if n and re.fullmatch(r"\d\d:\d\d:\d\d", n)]
+    expect(ticks, [], "names announced by the clock's ticks")
 
 
 def check_history(data):

@@ -12,6 +12,8 @@
 #include "platform/qt/QtHelpViewer.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QSet>
 #include <QListWidget>
 #include <QMetaEnum>
 #include <QPushButton>
@@ -174,9 +176,11 @@ private slots:
         QCOMPARE(said(iface(&help)), QString("Window ZEFRO #1 Help"));
         QCOMPARE(iface(help.topicList())->text(QAccessible::Name), QString("Topics"));
         QCOMPARE(iface(help.browser())->text(QAccessible::Name), QString("Help topic"));
-        // The backdrop is never active and carries nothing: no window to announce.
+        // The backdrop is a window too, named after the program, not an
+        // unnamed filler; its title stays empty for window lists.
         QVERIFY(program->backdrop());
-        QCOMPARE(iface(program->backdrop())->role(), QAccessible::Client);
+        QCOMPARE(said(iface(program->backdrop())), QString("Window ZEFRO #1"));
+        QVERIFY(program->backdrop()->windowTitle().isEmpty());
         // The focus ring is no object of its own.
         focusByKeyboard(about->Cmd_OK);
         QStringList out = readOut(about);
@@ -234,6 +238,39 @@ private slots:
         QCOMPARE(readOut(f).mid(0, 6), (QStringList{"StaticText 5 plus 2", "EditableText answer = ?", "Button A, 8",
                                                     "Button B, 6", "Button C, 5", "Button D, 7"}));
         QCOMPARE(iface(f->Command3D1)->text(QAccessible::Description), QString());
+    }
+
+    // The clock ticks on the screen without a word to the screen reader,
+    // which reads the time when asked; the keyboard passes it by, a
+    // press through the reader still shows the time at once.
+    void theClockIsReadOnRequestNotAtEveryTick()
+    {
+        program->session().startTime = fx->clock.timeOfDay();
+        DrillForm* f = openDrill();
+        QAccessibleInterface* clock = iface(f->TIM);
+        QCOMPARE(said(clock), QString("Button TIME"));
+        events.clear();
+        for (int tick = 1; tick <= 3; ++tick) {
+            fx->clock.advance(1);
+            f->onTimer1();
+        }
+        QCOMPARE(f->TIM->caption(), QString("00:00:03"));
+        QCOMPARE(eventsOf({"NameChanged", "DescriptionChanged", "ValueChanged", "Alert"}), QStringList());
+        QCOMPARE(said(clock), QString("Button 00:00:03"));
+        fx->clock.advance(5);
+        QVERIFY(clock->actionInterface());
+        clock->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(said(clock), QString("Button 00:00:08"));
+        QVERIFY(!clock->state().focusable);
+        // Tab from the score line's neighbours never lands on it.
+        focusByKeyboard(f->Command3D5);
+        QSet<QWidget*> reached;
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget();
+        }
+        QVERIFY(reached.contains(f->Command3D1));
+        QVERIFY(!reached.contains(f->TIM));
     }
 
     void certificateReadsEveryPanelAndHasTwoButtons()
@@ -365,7 +402,7 @@ private slots:
     {
         DrillForm* f = openDrill();
         for (QWidget* w :
-             std::initializer_list<QWidget*>{f->Command3D1, f->Command3D4, f->Command3D5, f->TIM, f->text1}) {
+             std::initializer_list<QWidget*>{f->Command3D1, f->Command3D4, f->Command3D5, f->text1}) {
             focusByKeyboard(w);
             QVERIFY2(ringRound(w), qPrintable(w->objectName()));
         }
