@@ -4,6 +4,7 @@
 #include "PageCheck.h"
 #include "RecordsTest.h"
 #include "fakes/PdfFormPrinter.h"
+#include "forms/FocusRing.h"
 #include "forms/CertificateForm.h"
 #include "forms/DrillForm.h"
 #include "forms/StartForm.h"
@@ -277,6 +278,87 @@ private slots:
         for (const PdfImage& image : contents.images)
             QVERIFY2(image.pixels.width() <= 16 && image.pixels.height() <= 16,
                      qPrintable(QString("%1 of %2x%3").arg(image.type).arg(image.pixels.width()).arg(image.pixels.height())));
+    }
+
+    // The keyboard's ring is drawn round the focused button on the screen,
+    // never on paper: the printed page matches the form without it there.
+    void printedFormCarriesNoFocusRing()
+    {
+        forms::installFocusRing();
+        QTemporaryDir dir;
+        PdfFormPrinter pdf(dir.filePath("form.pdf"));
+        pdf.paper.size = QPageSize(QPageSize::Letter);
+        makeProgram(&pdf);
+        program->session().level = 1;
+        program->session().questionTotal = 5;
+        pushQuestion(fx->random, 1, 2, 3, 0);
+        DrillForm* form = program->openDrillForm();
+        QVERIFY(form);
+        auto* button = child<forms::Button3D>(form, "Command3D1");
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        button->clearFocus();
+        QTRY_VERIFY(!button->hasFocus());
+        const QImage bare = form->grab().toImage();
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->hasFocus());
+        const QImage ringed = form->grab().toImage();
+
+        // The band of four pixels along the button's edge the ring lies in.
+        const QRect r(button->mapTo(form, QPoint(0, 0)), button->size());
+        QList<QPoint> band;
+        for (int i = 0; i < 4; ++i) {
+            for (int x = r.left() + 4; x <= r.right() - 4; ++x)
+                band << QPoint(x, r.top() + i) << QPoint(x, r.bottom() - i);
+            for (int y = r.top() + 4; y <= r.bottom() - 4; ++y)
+                band << QPoint(r.left() + i, y) << QPoint(r.right() - i, y);
+        }
+        const auto diff = [](QColor a, QColor b) {
+            return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                             std::abs(a.blue() - b.blue())});
+        };
+        // Where the ring shows on the screen, plainly.
+        QList<QPoint> ring;
+        for (QPoint p : band)
+            if (diff(ringed.pixelColor(p), bare.pixelColor(p)) > 150)
+                ring << p;
+        QVERIFY2(ring.size() >= 100, qPrintable(QString("%1 of the ring's pixels plain on the screen").arg(ring.size())));
+
+        pressKey(form, Qt::Key_F12);
+        QCOMPARE(pdf.prints, 1);
+        QVERIFY(button->hasFocus());
+        const RenderedPdf page = RenderPdf(pdf.path, 144);
+        QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
+        const PageFinding f = CheckPrintedPage(page.firstPage, bare);
+        QVERIFY2(f.problem.isEmpty(), qPrintable(f.problem));
+        const QImage printed = page.firstPage.copy(f.content)
+                                   .scaled(bare.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                   .convertToFormat(bare.format());
+        // The page laid over the form where the two agree best round the
+        // button (the page's drawing may lie a few pixels off the screen's),
+        // then each of the ring's pixels: nearer the ring or the form?
+        const QRect around = r.adjusted(-8, -8, 8, 8);
+        QPoint best;
+        long bestSum = -1;
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx) {
+                long sum = 0;
+                for (int y = around.top(); y <= around.bottom(); ++y)
+                    for (int x = around.left(); x <= around.right(); ++x)
+                        sum += diff(printed.pixelColor(x + dx, y + dy), bare.pixelColor(x, y));
+                if (bestSum < 0 || sum < bestSum) {
+                    bestSum = sum;
+                    best = QPoint(dx, dy);
+                }
+            }
+        int ringLike = 0;
+        for (QPoint p : ring) {
+            const QColor c = printed.pixelColor(p + best);
+            ringLike += diff(c, ringed.pixelColor(p)) < diff(c, bare.pixelColor(p));
+        }
+        QVERIFY2(ringLike <= ring.size() / 10, qPrintable(QString("%1 of the ring's %2 pixels on paper").arg(ringLike).arg(ring.size())));
+        // And the ring is back on the screen.
+        QCOMPARE(form->grab().toImage().pixelColor(ring.first()), ringed.pixelColor(ring.first()));
     }
 
     // F12: the buzz first, with the sound off too, then the window's image

@@ -1,14 +1,17 @@
 #include "platform/view/QtFormPrinter.h"
 
+#include <QFocusFrame>
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPointer>
 #include <QWidget>
 
 #include <cups/cups.h>
 #include <dlfcn.h>
+#include <vector>
 
 namespace zefro {
 
@@ -136,8 +139,19 @@ bool PrintFormOn(QPrinter& printer, QWidget& form)
     // printer as it is: text as text, lines and fills as shapes.
     QPicture drawing;
     {
+        // The keyboard's focus ring is for the screen, not for paper.
+        std::vector<QPointer<QFocusFrame>> rings;
+        for (QFocusFrame* ring : form.findChildren<QFocusFrame*>())
+            if (ring->isVisible()) {
+                rings.emplace_back(ring);
+                ring->hide();
+            }
         QPainter recorder(&drawing);
         form.render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        recorder.end();
+        for (const QPointer<QFocusFrame>& ring : rings)
+            if (ring)
+                ring->show();
     }
     const QRectF target = fittedArea(printer, form.size());
     painter.translate(target.topLeft());
