@@ -10,7 +10,10 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
 
 namespace zefro::forms {
 
@@ -100,15 +103,56 @@ void Form::finishLayout()
     }
 }
 
+namespace {
+
+// The frame the window manager last drew round a fixed form: the best guess
+// for the next one's before it is framed (all are framed alike).
+QMargins lastFrame;
+
+} // namespace
+
 void Form::centreOnScreen()
 {
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s)
         return;
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull() && frame_ == Frame::Fixed)
+        frame = lastFrame;
+    centredFrame_ = frame;
+    // The frame's outer size, as the formula means the form's size; the
+    // position asked for is the frame's, where the window manager puts it.
+    const QSize outer = size().grownBy(frame);
     const QRect area = s->geometry();
-    const QSize outer = frameGeometry().size();
-    move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    const QRect free = s->availableGeometry();
+    int left = area.x() + (area.width() - outer.width()) / 2;
+    int top = area.y() + (area.height() - outer.height()) / 2;
+    // Inside the free area wherever it fits; else from its top left, so that
+    // the title bar stays in reach.
+    left = outer.width() <= free.width() ? std::clamp(left, free.left(), free.right() + 1 - outer.width()) : free.left();
+    top = outer.height() <= free.height() ? std::clamp(top, free.top(), free.bottom() + 1 - outer.height()) : free.top();
+    move(left, top);
     centreWhenShown_ = !isVisible();
+}
+
+void Form::centreOnceFramed()
+{
+    // The frame is known once the window manager has drawn it, a moment
+    // after the window shows: centred again if the guess was wrong.
+    auto* poll = new QTimer(this);
+    poll->setInterval(25);
+    connect(poll, &QTimer::timeout, this, [this, poll, tries = 0]() mutable {
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        if (!frame.isNull()) {
+            if (frame_ == Frame::Fixed)
+                lastFrame = frame;
+            if (frame != centredFrame_)
+                centreOnScreen();
+        }
+        if (!frame.isNull() || ++tries >= 40 || !isVisible())
+            poll->deleteLater();
+    });
+    poll->start();
 }
 
 void Form::showEvent(QShowEvent* event)
@@ -117,8 +161,11 @@ void Form::showEvent(QShowEvent* event)
     // Fixed windows cannot be minimised, nor can the backdrop.
     if (frame_ != Frame::Sizable)
         ComeBackFromMinimize(*this, frame_ == Frame::Fixed);
-    if (centreWhenShown_)
+    if (centreWhenShown_) {
         centreOnScreen();
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            centreOnceFramed();
+    }
 }
 
 void Form::bringToFront() { BringToFront(*this); }

@@ -29,8 +29,11 @@ public:
     void setBackground(const QColor& colour);
     QColor background() const;
 
-    // left = (screen width - form width) / 2, top likewise. A window not yet
-    // shown is centred again when it shows, once its frame is known.
+    // left = (screen width - form width) / 2, top likewise, the form's width
+    // and height its frame's; then moved inside the screen's free area where
+    // it fits. A window not yet shown is centred again when it shows, and
+    // once more when the window manager's frame turns out other than
+    // guessed.
     void centreOnScreen();
 
     // In front with the keyboard, on any desktop (see BringToFront).
@@ -52,7 +55,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void centreOnceFramed();
     Frame frame_;
+    QMargins centredFrame_;
     QSize clientSize_;
     QVBoxLayout* layout_ = nullptr;
     QWidget* client_ = nullptr;
