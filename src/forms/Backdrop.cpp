@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -36,6 +37,15 @@ void Backdrop::keepOthersAbove()
 {
     keepsOthersAbove_ = true;
     qApp->installEventFilter(this);
+    // A click on it would have the compositor put it in front and give it
+    // the keys; weston's kiosk-shell then shows nothing but the backdrop,
+    // with a prompt still open behind it that no key can reach. Clicks go
+    // through it, but for one pixel in a corner (an empty region would
+    // mean the whole window to Wayland); the window's own mask, not the
+    // widget's, which would clip its painting too.
+    create();
+    if (QWindow* window = windowHandle())
+        window->setMask(QRegion(0, 0, 1, 1));
 }
 
 void Backdrop::showCoveringScreen()

@@ -50,9 +50,9 @@ private slots:
         forms::installFontSubstitutions();
     }
 
-    // The quit question answered No, the sound question, the new-pupil
-    // prompt cancelled, a click on the backdrop: each leaves the keys with
-    // the start form. Then the count prompt, at its own size, and the drill.
+    // The quit question answered No (after a click on the backdrop round
+    // it), the sound question, the new-pupil prompt cancelled, a click on
+    // the backdrop: each leaves the keys with the start form. Then the count prompt, at its own size, and the drill.
     void theFormInFrontKeepsTheKeys()
     {
         LiveProgram live;
@@ -71,7 +71,14 @@ private slots:
         const auto startFormWithKeys = [&] { return settled() && hasKeys(p.startForm()); };
         p.start();
         s.when("the start form", [&] { return hasKeys(p.startForm()); }, key({"alt+q"}));
-        s.when("the quit question", [] { return promptWithKeys<QMessageBox>(QStringLiteral("QUIT")); }, key({"n"}));
+        // A click on the backdrop round the open question leaves it in
+        // front, with the keys.
+        s.when("the quit question", [] { return promptWithKeys<QMessageBox>(QStringLiteral("QUIT")); }, [&] {
+            xdo({"mousemove", "3", "3", "click", "1"});
+            since.start();
+        });
+        s.when("the quit question after a click on the backdrop",
+               [&] { return settled() && promptWithKeys<QMessageBox>(QStringLiteral("QUIT")); }, key({"n"}));
         s.when("the start form after No to quitting", startFormWithKeys, [&] {
             if (const QString dir = qEnvironmentVariable("ZEFRO_SHOTS"); !dir.isEmpty()) {
                 QDir().mkpath(dir);
