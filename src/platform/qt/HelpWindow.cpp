@@ -236,14 +236,16 @@ void HelpWindow::setEmbedded(QWidget* host, QRect room)
         if (wasVisible && !host)
             show();
     }
-    if (host) {
+    // Narrow, Forward gives way (Alt+Right stays) and the buttons their
+    // padding, so that the others keep their whole captions.
+    const bool narrow = host && room.width() < 480;
+    if (host)
         setGeometry(room);
-        topics_->setVisible(room.width() >= 480);
-        findChild<QLabel*>(QStringLiteral("programName"))->setVisible(room.width() >= 480);
-    } else {
-        topics_->show();
-        findChild<QLabel*>(QStringLiteral("programName"))->show();
-    }
+    topics_->setVisible(!narrow);
+    findChild<QLabel*>(QStringLiteral("programName"))->setVisible(!narrow);
+    forward_->setVisible(!narrow);
+    for (QToolButton* b : {back_, forward_, home_, close_})
+        b->setStyleSheet(narrow ? QStringLiteral("QToolButton { padding: 4px 6px; }") : QString());
 }
 
 // A help document may be large and is often written with long lines.
