@@ -1,5 +1,7 @@
 #include "forms/Backdrop.h"
 
+#include "platform/qt/WindowReturn.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -180,7 +182,7 @@ bool Backdrop::eventFilter(QObject* watched, QEvent* event)
     // them on by the time this looks.
     if (keepsOthersAbove_ && event->type() == QEvent::Hide && watched != this && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->isWindow() && static_cast<QWidget*>(watched)->windowType() != Qt::Popup &&
-        static_cast<QWidget*>(watched)->windowType() != Qt::ToolTip)
+        static_cast<QWidget*>(watched)->windowType() != Qt::ToolTip && !watched->property(kMappedAnew).toBool())
         QTimer::singleShot(kFocusGraceMs, this, [this] {
             if (!QGuiApplication::focusWindow() && !QApplication::activeModalWidget() &&
                 !QApplication::activePopupWidget())

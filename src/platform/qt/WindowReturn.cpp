@@ -61,9 +61,15 @@ void BringToFront(QWidget& widget)
     QWindow* window = widget.windowHandle();
     if (widget.isVisible() && window && QGuiApplication::focusWindow() == window)
         return;
-    if (widget.isVisible() && !QApplication::activeModalWidget())
+    if (widget.isVisible() && !QApplication::activeModalWidget()) {
+        // Marked, so that this hiding is not taken for a window closing
+        // (see Backdrop), which would map it anew again and again where a
+        // compositor withholds the keys from a window just mapped.
+        widget.setProperty(kMappedAnew, true);
         widget.hide();
+    }
     widget.show();
+    widget.setProperty(kMappedAnew, QVariant());
     widget.raise();
     widget.activateWindow();
 }

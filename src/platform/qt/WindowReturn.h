@@ -24,4 +24,7 @@ namespace zefro {
 // that would cancel, or the window has the keys already.
 void BringToFront(QWidget& window);
 
+// Set on a window while BringToFront hides it to map it anew.
+inline constexpr const char* kMappedAnew = "mappedAnew";
+
 } // namespace zefro
