@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -112,6 +113,46 @@ private slots:
         QCOMPARE(user.label, QString("Please enter the total number of questions."));
         QCOMPARE(user.shownText, defaultText);
         QCOMPARE(got, reply);
+    }
+
+    // The box keeps its own size: a compositor that sizes windows to the
+    // screen cannot stretch it (minimum and maximum alike), and a prompt
+    // too long for the screen wraps, the buttons inside the box.
+    void inputBoxKeepsItsSizeOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<bool>("wraps");
+        QTest::newRow("the count prompt")
+            << "Please enter the total number of questions that you want to do, from 1 to 50." << false;
+        QTest::newRow("a prompt wider than the screen")
+            << QString("Bitte gib die Zahl der Aufgaben ein, die du rechnen willst. ").repeated(6) << true;
+    }
+    void inputBoxKeepsItsSizeOnTheScreen()
+    {
+        QFETCH(QString, prompt);
+        QFETCH(bool, wraps);
+        QSize minimum, maximum, size;
+        QRect ok;
+        bool wrapped = false;
+        WhenShown<QInputDialog> user([&](QInputDialog* box) {
+            minimum = box->minimumSize();
+            maximum = box->maximumSize();
+            size = box->size();
+            QAbstractButton* b = button(box, QDialogButtonBox::Ok);
+            ok = QRect(b->mapTo(box, QPoint(0, 0)), b->size());
+            wrapped = box->findChild<QLabel*>()->wordWrap();
+            box->reject();
+        });
+        QtPrompter prompter;
+        prompter.input(prompt, "ZEFRO #1", "10");
+        QVERIFY(user.seen());
+        QCOMPARE(minimum, maximum);
+        QCOMPARE(size, minimum);
+        QCOMPARE(wrapped, wraps);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(size.width() < screen.width() && size.height() < screen.height(),
+                 qPrintable(QString("%1x%2").arg(size.width()).arg(size.height())));
+        QVERIFY(QRect(QPoint(0, 0), size).contains(ok));
     }
 
     void message_data()
