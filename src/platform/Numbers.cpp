@@ -214,6 +214,14 @@ QChar shownDecimalPoint()
     return point.size() == 1 ? point.front() : QLatin1Char('.');
 }
 
+QLocale shownLocale()
+{
+    const QString language = UiLanguage();
+    QLocale locale = language.isEmpty() ? QLocale::c() : QLocale(language);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 QString shown(const QString& figure)
 {
     QString out = figure;

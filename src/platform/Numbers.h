@@ -1,4 +1,5 @@
 #pragma once
+#include <QLocale>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -34,6 +35,10 @@ QString shownPercent(const QString& number);
 QString shownPercentOf(double ratio);
 // The decimal separator of the language the program speaks.
 QChar shownDecimalPoint();
+// The locale whose figures the forms above write, for what formats figures
+// itself (the graph's axes): C in English, the language's own otherwise,
+// never with a group separator (1000 seconds, not "1.000").
+QLocale shownLocale();
 
 // "hh:mm:ss" of a fraction of a day.
 QString hms(double dayFraction);

@@ -1,5 +1,6 @@
 #include "platform/qt/LazyView.h"
 
+#include "platform/Numbers.h"
 #include "platform/qt/Modules.h"
 
 #include <dlfcn.h>
@@ -62,9 +63,12 @@ const ViewEntries* View()
 
 GraphWidget* NewGraphWidget(QWidget* parent)
 {
-    if (const ViewEntries* view = View())
-        return view->newGraph(parent);
-    return new NoChartGraph(parent);
+    const ViewEntries* view = View();
+    GraphWidget* graph = view ? view->newGraph(parent) : new NoChartGraph(parent);
+    // The module has a copy of the platform library of its own, whose
+    // language is never installed: the graph is told how to write figures.
+    graph->setLocale(num::shownLocale());
+    return graph;
 }
 
 bool LazyFormPrinter::print(QWidget& form)

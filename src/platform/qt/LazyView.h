@@ -45,7 +45,8 @@ QString LoadViewModule(const QStringList& candidates);
 const ViewEntries* View();
 
 // The graph form's control: the module's chart, or without the module an
-// empty area that keeps its settings and draws nothing.
+// empty area that keeps its settings and draws nothing. Its locale is the
+// one the program writes figures in (num::shownLocale).
 GraphWidget* NewGraphWidget(QWidget* parent);
 
 // The module's form printer, made at the first print; without the module

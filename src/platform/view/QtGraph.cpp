@@ -8,9 +8,11 @@
 #include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGuiApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -54,7 +56,12 @@ int decimalsFor(double step)
     return d;
 }
 
-QString labelFormat(int decimals) { return decimals == 0 ? QStringLiteral("%d") : QStringLiteral("%.%1f").arg(decimals); }
+// The chart writes localized figures only in a "%.Nx" form: a plain "%d"
+// gives every label empty. "%.0d" cuts to a whole number as "%d" does.
+QString labelFormat(int decimals)
+{
+    return decimals == 0 ? QStringLiteral("%.0d") : QStringLiteral("%.%1f").arg(decimals);
+}
 
 bool showPrintDialog(QPrinter& printer, QWidget* parent)
 {
@@ -103,7 +110,7 @@ QtGraph::QtGraph(QWidget* parent, GraphLook look) : GraphWidget(parent), look_(s
 
     xAxis_ = new QValueAxis(chart_);
     xAxis_->setTitleText(look_.pointAxisTitle);
-    xAxis_->setLabelFormat(QStringLiteral("%d"));
+    xAxis_->setLabelFormat(labelFormat(0));
     xAxis_->setTickType(QValueAxis::TicksDynamic);
     xAxis_->setTickAnchor(0);
     leftAxis_ = new QValueAxis(chart_);
@@ -132,6 +139,9 @@ QtGraph::QtGraph(QWidget* parent, GraphLook look) : GraphWidget(parent), look_(s
         colourAxis(leftAxis_, look_.setColours[0]);
     if (look_.setColours.size() > 1)
         colourAxis(rightAxis_, look_.setColours[1]);
+
+    chart_->setLocalizeNumbers(true);
+    useLocaleForFigures();
 
     view_ = new QChartView(chart_, this);
     view_->setObjectName(QStringLiteral("chartView"));
@@ -171,6 +181,20 @@ bool QtGraph::perform(int mode)
     default:
         return false;
     }
+}
+
+void QtGraph::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange && chart_)
+        useLocaleForFigures();
+    GraphWidget::changeEvent(event);
+}
+
+void QtGraph::useLocaleForFigures()
+{
+    QLocale figures = locale();
+    figures.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart_->setLocale(figures);
 }
 
 void QtGraph::draw()

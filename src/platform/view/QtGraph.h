@@ -45,6 +45,9 @@ struct GraphLook {
 // chart and bottom title) on the clipboard. Print lays it on one page of the
 // printer chosen by choosePrinter, or else of the default printer.
 //
+// The axes write their figures in the widget's locale (setLocale), at once
+// when it changes.
+//
 // It lives in the view module (libzefro_view.so) with Qt Charts, which the
 // program loads after its start; the forms make it through NewGraphWidget.
 class QtGraph final : public GraphWidget {
@@ -67,9 +70,11 @@ public:
 
 protected:
     bool perform(int mode) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void draw();
+    void useLocaleForFigures();
     bool print();
 
     GraphLook look_;
