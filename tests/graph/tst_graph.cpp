@@ -1,5 +1,6 @@
 // The progress graph: the graph's settings, the build of the graph form from
 // a pupil's history, the copy on the clipboard and printing.
+#include "AxisLabels.h"
 #include "GraphRig.h"
 #include "PageCheck.h"
 #include "results/TopThree.h"
@@ -73,6 +74,24 @@ protected:
     }
     bool perform(int) override { return true; }
 };
+
+// A graph of two sets, percents and seconds, in LOCALE, drawn.
+void drawTwoSets(QtGraph& graph, const QLocale& locale, const QList<double>& percents, const QList<double>& seconds)
+{
+    graph.resize(633, 400);
+    graph.setLocale(locale);
+    graph.setNumSets(2);
+    graph.setNumPoints(static_cast<int>(std::max(percents.size(), seconds.size())));
+    for (int set : {1, 2}) {
+        graph.setThisSet(set);
+        const QList<double>& values = set == 1 ? percents : seconds;
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            graph.setThisPoint(static_cast<int>(i + 1));
+            graph.setGraphData(values[i]);
+        }
+    }
+    graph.setDrawMode(Graph::Draw);
+}
 
 QStringList dataFiles(const FakePlatform& fx)
 {
@@ -153,6 +172,58 @@ private slots:
         QFETCH(double, top);
         QFETCH(double, nice);
         QCOMPARE(NiceAxisTop(top), nice);
+    }
+
+    // The axes write their figures as the widget's locale does, with no
+    // group separator (1500 seconds is not "1.500", which reads as 1,5);
+    // the C locale's are the English graph's, as they always were.
+    void axisFiguresInTheWidgetsLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QList<double>>("seconds");
+        QTest::addColumn<QStringList>("right");
+        const QStringList halves{"0.0", "0.5", "1.0", "1.5", "2.0", "2.5"};
+        const QStringList halvesComma{"0,0", "0,5", "1,0", "1,5", "2,0", "2,5"};
+        const QStringList thousands{"0", "300", "600", "900", "1200", "1500"};
+        QTest::newRow("C halves") << QLocale::c() << QList<double>{2.3, 1.8, 1.2} << halves;
+        QTest::newRow("de halves") << QLocale("de") << QList<double>{2.3, 1.8, 1.2} << halvesComma;
+        QTest::newRow("fr halves") << QLocale("fr") << QList<double>{2.3, 1.8, 1.2} << halvesComma;
+        QTest::newRow("de quarters") << QLocale("de") << QList<double>{1.1, 0.9, 0.4}
+                                     << QStringList{"0,00", "0,25", "0,50", "0,75", "1,00", "1,25"};
+        QTest::newRow("C whole") << QLocale::c() << QList<double>{4.2, 3.1, 0.5}
+                                 << QStringList{"0", "1", "2", "3", "4", "5"};
+        QTest::newRow("de whole") << QLocale("de") << QList<double>{4.2, 3.1, 0.5}
+                                  << QStringList{"0", "1", "2", "3", "4", "5"};
+        QTest::newRow("C thousands") << QLocale::c() << QList<double>{1200, 900, 10} << thousands;
+        QTest::newRow("de thousands") << QLocale("de") << QList<double>{1200, 900, 10} << thousands;
+        QTest::newRow("en_US thousands") << QLocale("en_US") << QList<double>{1200, 900, 10} << thousands;
+    }
+    void axisFiguresInTheWidgetsLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QList<double>, seconds);
+        QFETCH(QStringList, right);
+        QtGraph graph;
+        drawTwoSets(graph, locale, {40, 70, 90}, seconds);
+        QCOMPARE(axisLabels(&graph, Qt::AlignRight), right);
+        QCOMPARE(axisLabels(&graph, Qt::AlignLeft), (QStringList{"0", "20", "40", "60", "80", "100"}));
+        QCOMPARE(axisLabels(&graph, Qt::AlignBottom), (QStringList{"1", "2", "3"}));
+    }
+
+    // A locale given after the drawing (as the forms give it, once the graph
+    // is made) is on the axes at once, without another Draw.
+    void aNewLocaleRewritesTheFiguresAtOnce()
+    {
+        QtGraph graph;
+        drawTwoSets(graph, QLocale::c(), {40, 70, 90}, {2.3, 1.8, 1.2});
+        graph.setLocale(QLocale("fr"));
+        QCOMPARE(axisLabels(&graph, Qt::AlignRight).value(1), QString("0,5"));
+        graph.setLocale(QLocale::c());
+        QCOMPARE(axisLabels(&graph, Qt::AlignRight).value(1), QString("0.5"));
+        // The percent axis has decimals of its own when a value takes it
+        // beyond 0..100 by a step that needs them.
+        drawTwoSets(graph, QLocale("de"), {-12.5, 100}, {1, 1});
+        QCOMPARE(axisLabels(&graph, Qt::AlignLeft).first(), QString("-12,5"));
     }
 
     void chartTitleKeepsBlanksAndShowsMarkupAsTyped()

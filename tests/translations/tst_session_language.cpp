@@ -2,6 +2,8 @@
 // generated here): the windows, prompts and messages speak German, and the
 // data files written are byte for byte those of the same session in English.
 #include "../report/ClassFixture.h"
+#include "AxisLabels.h"
+#include "GraphRig.h"
 #include "LanguageSession.h"
 #include "forms/AboutBox.h"
 #include "platform/Language.h"
@@ -114,6 +116,48 @@ private slots:
         c.addHistory(1, "1", {{50, 4.25}, {67, 2.5}});
         report::ReportWindow window(data.folder, QStringLiteral("ZEFRO #1"));
         QCOMPARE(window.proxy()->index(0, report::columnOf(1, report::Best)).data().toString(), best);
+        InstallLanguage({});
+    }
+
+    // The graph's axes, on the graph form and on the graph the class report
+    // opens, in the language's decimal form; English keeps its point on
+    // this German desktop.
+    void graphAxesInTheLanguagesForm_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("seconds"); // the axis of 2.3, 1.8 and 1.2 s
+        const QStringList comma{"0,0", "0,5", "1,0", "1,5", "2,0", "2,5"};
+        QTest::newRow("en") << "" << QStringList{"0.0", "0.5", "1.0", "1.5", "2.0", "2.5"};
+        for (const QString& language : kCatalogueLanguages)
+            QTest::newRow(qPrintable(language)) << language << comma;
+    }
+    void graphAxesInTheLanguagesForm()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, seconds);
+        QVERIFY(InstallLanguage(language, {QStringLiteral(ZEFRO_TRANSLATIONS_DIR)}));
+        const QStringList percents{"0", "20", "40", "60", "80", "100"};
+        {
+            GraphRig rig;
+            rig.write(historyBytes("90,1.2,03/11/2026", {"40,2.3,01/11/2026", "70,1.8,02/11/2026", "90,1.2,03/11/2026"}));
+            GraphForm* form = rig.open();
+            QVERIFY(form);
+            auto* graph = qobject_cast<QtGraph*>(form->Graph1);
+            QCOMPARE(axisLabels(graph, Qt::AlignRight), seconds);
+            QCOMPARE(axisLabels(graph, Qt::AlignLeft), percents);
+            QCOMPARE(axisLabels(graph, Qt::AlignBottom), (QStringList{"1", "2", "3"}));
+            rig.program.closeGraphForm();
+        }
+        TempDataFolder data;
+        test::ClassFolder c(data.folder.dataRoot());
+        c.addPupil("Ann", "1");
+        c.addHistory(1, "1", {{40, 2.3}, {70, 1.8}, {90, 1.2}});
+        report::ReportWindow window(data.folder, QStringLiteral("ZEFRO #1"));
+        QWidget* opened = window.openGraph(0, 1);
+        QVERIFY(opened);
+        auto* graph = opened->findChild<QtGraph*>(QStringLiteral("Graph1"));
+        QCOMPARE(axisLabels(graph, Qt::AlignRight), seconds);
+        QCOMPARE(axisLabels(graph, Qt::AlignLeft), percents);
         InstallLanguage({});
     }
 
