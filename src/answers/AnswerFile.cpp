@@ -56,6 +56,13 @@ Record WithAnswers(Record record, const std::vector<SumAnswer>& answers, int* co
 SaveOutcome SaveAnswers(const DataFolder& data, const DataLock& lock, const QString& stem, int level,
                         const std::vector<SumAnswer>& answers)
 {
+    return SaveAnswers(data, lock, stem, level, answers, {});
+}
+
+SaveOutcome SaveAnswers(const DataFolder& data, const DataLock& lock, const QString& stem, int level,
+                        const std::vector<SumAnswer>& answers,
+                        const std::function<bool(const QByteArray&)>& beforeWrite)
+{
     SaveOutcome o;
     if (answers.empty()) {
         o.saved = true;
@@ -70,16 +77,26 @@ SaveOutcome SaveAnswers(const DataFolder& data, const DataLock& lock, const QStr
     o.path = read.path;
     o.reason = read.reason;
     o.leftAlone = read.leftAlone();
-    if (!read.ok() && read.status != RecordRead::Status::Missing)
-        return o; // a record written over it would lose what it holds
+    if (!read.ok() && read.status != RecordRead::Status::Missing) {
+        // A record written over it would lose what it holds; a read that
+        // failed may pass, and the answers wait for it.
+        o.mayPass = read.status == RecordRead::Status::Failed;
+        return o;
+    }
     o.damaged = read.damaged;
     const Record after = WithAnswers(std::move(read.record), answers, &o.counted);
     if (o.counted == 0) {
         o.saved = true;
         return o;
     }
+    const QByteArray bytes = RecordBytes(after);
+    if (beforeWrite && !beforeWrite(bytes)) {
+        o.reason = QStringLiteral("the save could not be prepared");
+        o.mayPass = true;
+        return o;
+    }
     bool lasting = true;
-    o.saved = textfile::writeAtomically(o.path, RecordBytes(after), &o.reason, &lasting);
+    o.saved = textfile::writeAtomically(o.path, bytes, &o.reason, &lasting);
     o.mayPass = !o.saved && !lasting;
     if (o.saved)
         o.reason.clear();

@@ -3,6 +3,7 @@
 #include "platform/TextFile.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace zefro {
@@ -69,6 +70,11 @@ struct SaveOutcome {
 // is not held, or when the file is left alone. Tells the pupil nothing.
 SaveOutcome SaveAnswers(const DataFolder& data, const DataLock& lock, const QString& stem, int level,
                         const std::vector<SumAnswer>& answers);
+// The same, BEFOREWRITE told the record's new bytes first: false from it
+// stops the save (not saved, and worth trying again).
+SaveOutcome SaveAnswers(const DataFolder& data, const DataLock& lock, const QString& stem, int level,
+                        const std::vector<SumAnswer>& answers,
+                        const std::function<bool(const QByteArray&)>& beforeWrite);
 
 // The record after counting ANSWERS in, as SaveAnswers writes it.
 Record WithAnswers(Record record, const std::vector<SumAnswer>& answers, int* counted = nullptr);

@@ -10,6 +10,8 @@ double SystemClock::timeOfDay() const
     return QTime::currentTime().msecsSinceStartOfDay() / 1000 / 86400.0;
 }
 
+qint64 SystemClock::msOfDay() const { return QTime::currentTime().msecsSinceStartOfDay(); }
+
 QDate SystemClock::today() const { return QDate::currentDate(); }
 
 QString SystemClock::shortDate() const

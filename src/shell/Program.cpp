@@ -1,5 +1,6 @@
 #include "shell/Program.h"
 
+#include "answers/FirstClick.h"
 #include "drill/AnswerRules.h"
 #include "drill/QuestionBuild.h"
 #include "drill/SessionSetup.h"
@@ -208,6 +209,7 @@ void Program::setHistoryPath()
 
 void Program::runSession()
 {
+    answers_.clear();
     setHistoryPath();
     RunSessionSetup(session_, platform_.prompter, text_.titleText);
     session_.startTime = platform_.clock.timeOfDay();
@@ -227,6 +229,8 @@ void Program::changeLevelFromDrill(int level)
     session_.score = 0;
     session_.boundsAsked = 0;
     session_.level = static_cast<qint16>(level);
+    // The abandoned session's clicks go with its score.
+    answers_.clear();
     RunSessionSetup(session_, platform_.prompter, text_.titleText);
     setHistoryPath();
     session_.startTime = platform_.clock.timeOfDay();
@@ -247,9 +251,22 @@ void Program::askAnotherSession()
         endProgram();
 }
 
-QuestionView Program::poseQuestion() { return BuildQuestion(session_, platform_.random); }
+QuestionView Program::poseQuestion()
+{
+    shown_ = BuildQuestion(session_, platform_.random);
+    shownMs_ = platform_.clock.msOfDay();
+    return shown_;
+}
 
-ChoiceFeedback Program::answerChoice(int k) { return ClickChoice(session_, k, platform_.random); }
+ChoiceFeedback Program::answerChoice(int k)
+{
+    if (session_.answered == 0 && k >= 1 && k <= 4) {
+        const double ms = double(platform_.clock.msOfDay());
+        answers_.push_back(answers::FirstClick(shown_, session_, k - 1,
+                                               answers::MsBetween(double(shownMs_) / 86400000.0, ms / 86400000.0)));
+    }
+    return ClickChoice(session_, k, platform_.random);
+}
 
 bool Program::advanceQuestion() { return AdvanceQuestion(session_); }
 

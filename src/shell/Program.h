@@ -1,4 +1,6 @@
 #pragma once
+#include "answers/Answers.h"
+#include "drill/QuestionBuild.h"
 #include "drill/Session.h"
 #include "forms/FormHost.h"
 #include "forms/HelpDialog.h"
@@ -93,6 +95,9 @@ public:
     QuestionView poseQuestion() override;
     ChoiceFeedback answerChoice(int k) override;
     bool advanceQuestion() override;
+    // The first clicks of the session so far, one per question answered, in
+    // order: saved beside the history at the session's end.
+    const std::vector<answers::SumAnswer>& sessionAnswers() const { return answers_; }
 
     // The open forms raised over the backdrop, the top one with the focus:
     // for a click on the backdrop, or the focus given to it.
@@ -155,6 +160,10 @@ private:
     QPointer<GraphForm> graphForm_;
     QPointer<AboutBox> aboutBox_;
     std::vector<QPointer<forms::Form>> created_;
+    // The question on screen, as the pupil sees it, and when it appeared.
+    QuestionView shown_;
+    qint64 shownMs_ = 0;
+    std::vector<answers::SumAnswer> answers_;
     bool ended_ = false;
     // The start form's top-three pass already told the pupil that the file
     // could not be saved; the display right after it need not say it again.

@@ -25,10 +25,19 @@ public:
     double timeOfDay() const override { return seconds / 86400.0; }
     QDate today() const override { return date; }
     QString shortDate() const override { return date.toString(QStringLiteral("dd/MM/yyyy")); }
-    void setTime(int h, int m, int s) { seconds = h * 3600 + m * 60 + s; }
+    qint64 msOfDay() const override { return qint64(seconds) * 1000 + millis; }
+    void setTime(int h, int m, int s) { seconds = h * 3600 + m * 60 + s; millis = 0; }
     void advance(int s) { seconds += s; }
+    // Moves on by MS, the whole seconds into SECONDS and the rest kept apart.
+    void advanceMs(int ms)
+    {
+        millis += ms;
+        seconds += millis / 1000;
+        millis %= 1000;
+    }
 
     int seconds = 10 * 3600;
+    int millis = 0;
     QDate date{2026, 12, 22};
 };
 
