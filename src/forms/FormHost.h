@@ -17,6 +17,7 @@ class AboutBox;
 class DrillForm;
 class CertificateForm;
 class GraphForm;
+class SumsTableForm;
 
 // What the forms see of the program: its state, to read, and what their
 // controls ask of it. The program implements it; a form holds a FormHost and
@@ -36,6 +37,8 @@ public:
     virtual CertificateForm* openCertificateForm() = 0;
     virtual GraphForm* openGraphForm() = 0;
     virtual AboutBox* openAboutBox() = 0;
+    virtual SumsTableForm* openSumsTableForm() = 0;  // the current pupil's table of sums
+    virtual void closeSumsTableForm() = 0;
     virtual void closeStartForm() = 0;
     virtual void closeCertificateForm() = 0;
 
@@ -62,6 +65,7 @@ public:
     virtual void NamedPrint(CertificateForm& form) = 0;
     virtual void PrintCertificate(CertificateForm& form) = 0;
     virtual void PrintCurrentForm(QWidget& form) = 0;
+    virtual void PrintSumsTable(SumsTableForm& form) = 0;  // PRINT on the table of sums
 
     // ---- sound, help, graph
     virtual void WrongAnswerSound() = 0;

@@ -73,6 +73,9 @@ StartForm::StartForm(FormHost& program, QWidget* parent)
     //: The menu of the pupils: a new pupil, another pupil, the list.
     User = addItem(menuBar(), QStringLiteral("User"), tr("&User"));
     exit = addItem(menuBar(), QStringLiteral("exit"), tr("&Quit"));
+    //: The pupil's table of sums: which sums are known and which to practise.
+    sums = addItem(menuBar(), QStringLiteral("sums"), tr("&Table of sums"));
+    sums->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
 
     connect(sound, &QAction::triggered, this, [this] { program_.AskSound(); });
     connect(Run, &QAction::triggered, this, [this] { program_.runSession(); });
@@ -82,6 +85,7 @@ StartForm::StartForm(FormHost& program, QWidget* parent)
     connect(Graph, &QAction::triggered, this, [this] { program_.openGraphForm(); });
     connect(User, &QAction::triggered, this, [this] { program_.AddUser(); });
     connect(exit, &QAction::triggered, this, [this] { program_.ConfirmQuit(); });
+    connect(sums, &QAction::triggered, this, [this] { program_.openSumsTableForm(); });
 
     // A double-click on the name bar, or Enter or Space on it.
     Label1->activatable();

@@ -48,6 +48,7 @@ public:
     QAction* Graph;
     QAction* User;
     QAction* exit;
+    QAction* sums;  // the pupil's table of sums, after the designed items
 
     // The top three: the heading in Label2, the rows in Label3..Label5.
     void setTopThree(const QString& heading, const std::array<QString, 3>& rows);

@@ -10,6 +10,7 @@
 #include "forms/DrillForm.h"
 #include "forms/GraphForm.h"
 #include "forms/StartForm.h"
+#include "forms/SumsTableForm.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/Prompter.h"
@@ -46,6 +47,7 @@ DrillForm* Program::drillForm() const { return drillForm_; }
 CertificateForm* Program::certificateForm() const { return certificateForm_; }
 GraphForm* Program::graphForm() const { return graphForm_; }
 AboutBox* Program::aboutBox() const { return aboutBox_; }
+SumsTableForm* Program::sumsTableForm() const { return sumsTableForm_; }
 
 template <class F> void Program::track(F* form, QPointer<F>& slot)
 {
@@ -72,6 +74,7 @@ void Program::closeStartForm() { close(startForm_); }
 void Program::closeDrillForm() { close(drillForm_); }
 void Program::closeCertificateForm() { close(certificateForm_); }
 void Program::closeGraphForm() { close(graphForm_); }
+void Program::closeSumsTableForm() { close(sumsTableForm_); }
 
 static void bringForward(QWidget* w)
 {
@@ -87,7 +90,8 @@ void Program::bringFormsForward()
     // Stacked as they were opened: the graph form and the about box over the
     // start form; the last one raised takes the focus.
     forms::Form* last = nullptr;
-    for (forms::Form* form : std::initializer_list<forms::Form*>{startForm_, drillForm_, certificateForm_, graphForm_, aboutBox_}) {
+    for (forms::Form* form : std::initializer_list<forms::Form*>{startForm_, drillForm_, certificateForm_, graphForm_,
+                                                                 sumsTableForm_, aboutBox_}) {
         if (form && form->isVisible()) {
             form->raise();
             last = form;
@@ -200,6 +204,15 @@ AboutBox* Program::openAboutBox()
     });
 }
 
+SumsTableForm* Program::openSumsTableForm()
+{
+    return open(sumsTableForm_, [this] { return new SumsTableForm(*this); }, [this](SumsTableForm& form) {
+        LoadSumsTable(form);
+        form.centreOnScreen();
+        bringForward(&form);
+    });
+}
+
 void Program::setHistoryPath()
 {
     // The local path the history pass itself reads and writes; empty when the
@@ -209,6 +222,8 @@ void Program::setHistoryPath()
 
 void Program::runSession()
 {
+    // The table would not show the session to come.
+    closeSumsTableForm();
     answers_.clear();
     setHistoryPath();
     RunSessionSetup(session_, platform_.prompter, text_.titleText);
@@ -289,6 +304,7 @@ void Program::endProgram()
         return;
     ended_ = true;
     close(aboutBox_);
+    close(sumsTableForm_);
     close(graphForm_);
     close(certificateForm_);
     close(drillForm_);

@@ -23,6 +23,7 @@ class DrillForm;
 class CertificateForm;
 class GraphForm;
 class AboutBox;
+class SumsTableForm;
 namespace forms { class Form; }
 
 // The program-wide state and the opening and closing of windows. One
@@ -65,7 +66,9 @@ public:
     CertificateForm* openCertificateForm() override;
     GraphForm* openGraphForm() override;
     AboutBox* openAboutBox() override;
+    SumsTableForm* openSumsTableForm() override;
     void closeStartForm() override;
+    void closeSumsTableForm() override;
     void closeDrillForm();
     void closeCertificateForm() override;
     void closeGraphForm();
@@ -76,6 +79,7 @@ public:
     CertificateForm* certificateForm() const;
     GraphForm* graphForm() const;
     AboutBox* aboutBox() const;
+    SumsTableForm* sumsTableForm() const;
 
     // ---- navigation (Program.cpp)
     // The start form's Run: history path, set-up prompts, clock, drill form.
@@ -122,6 +126,10 @@ public:
     void PrintCertificate(CertificateForm& form) override;   // PRINT on the certificate
     void PrintCurrentForm(QWidget& form) override; // F12 on the drill and start forms
 
+    // ---- the table of sums (ProgramSums.cpp)
+    virtual void LoadSumsTable(SumsTableForm& form); // its opening: the current pupil's record of the level
+    void PrintSumsTable(SumsTableForm& form) override;
+
     // ---- sound (ProgramSound.cpp)
     void WrongAnswerSound() override;
     void PlayRewardTune() override;
@@ -159,6 +167,7 @@ private:
     QPointer<CertificateForm> certificateForm_;
     QPointer<GraphForm> graphForm_;
     QPointer<AboutBox> aboutBox_;
+    QPointer<SumsTableForm> sumsTableForm_;
     std::vector<QPointer<forms::Form>> created_;
     // The question on screen, as the pupil sees it, and when it appeared.
     QuestionView shown_;
