@@ -86,6 +86,8 @@ const char* const kUsage = QT_TRANSLATE_NOOP("main",
     "                  level, in a window of its own (sort, filter, print, export)\n"
     "  --report --csv  the same report as CSV on standard output, without a window;\n"
     "                  with several folders DIR (one per class), a class column first\n"
+    "  --report --csv --sums  the class's table of sums as CSV: a row per pupil,\n"
+    "                  level and sum (or kind of sum), of one folder\n"
     "  --settings      every setting, its value and where it came from\n"
     "  --add-pupils FILE  adds every name of FILE (one a line, or a name column)\n"
     "  --forget NAME   removes the pupil NAME and every file and top-three row of\n"
@@ -124,7 +126,7 @@ void tellSettingsProblems(const zefro::Settings& settings)
 // commands take their operands right after them; one command per run.
 struct CommandLine {
     enum Action {
-        Run, Help, Version, Report, ReportCsv, Settings, AddPupils, Forget, ExportPupil, ImportPupil, Wrong
+        Run, Help, Version, Report, ReportCsv, SumsCsv, Settings, AddPupils, Forget, ExportPupil, ImportPupil, Wrong
     } action = Run;
     QString problem; // for Wrong, the line to print
     QStringList operands;
@@ -143,6 +145,7 @@ CommandLine parseCommandLine(int argc, char* argv[])
     };
     bool report = false;
     bool csv = false;
+    bool sums = false;
     bool hasAs = false;
     const char* command = nullptr;
     CommandLine::Action commandAction = CommandLine::Run;
@@ -193,6 +196,8 @@ CommandLine parseCommandLine(int argc, char* argv[])
             report = true;
         } else if (is("--csv")) {
             csv = true;
+        } else if (is("--sums")) {
+            sums = true;
         } else if (is("--as")) {
             if (i + 1 >= argc)
                 return wrong(QStringLiteral("--as needs a NAME (try --help)"));
@@ -210,6 +215,10 @@ CommandLine parseCommandLine(int argc, char* argv[])
     }
     if (csv && !report)
         return wrong(QStringLiteral("--csv goes with --report (try --help)"));
+    if (sums && !(report && csv))
+        return wrong(QStringLiteral("--sums goes with --report --csv (try --help)"));
+    if (sums && line.folders.size() > 1)
+        return wrong(QStringLiteral("the table of sums is of one folder (try --help)"));
     if (hasAs && commandAction != CommandLine::ImportPupil)
         return wrong(QStringLiteral("--as goes with --import-pupil (try --help)"));
     if (report && !csv && line.folders.size() > 1)
@@ -217,7 +226,7 @@ CommandLine parseCommandLine(int argc, char* argv[])
     if (commandAction != CommandLine::Run)
         line.action = commandAction;
     else if (report)
-        line.action = csv ? CommandLine::ReportCsv : CommandLine::Report;
+        line.action = sums ? CommandLine::SumsCsv : csv ? CommandLine::ReportCsv : CommandLine::Report;
     return line;
 }
 
@@ -321,6 +330,7 @@ int main(int argc, char* argv[])
         switch (line.action) {
         case CommandLine::Settings: return school::PrintSettings(settings, stdout);
         case CommandLine::ReportCsv: return zefro::report::WriteReportCsv(stdout, stderr, data, line.folders);
+        case CommandLine::SumsCsv: return zefro::report::WriteSumsCsv(stdout, stderr, data, line.folders);
         case CommandLine::AddPupils: return school::AddPupils(data, o[0], stdout, stderr);
         case CommandLine::Forget: return school::Forget(data, o[0], stdout, stderr);
         case CommandLine::ExportPupil: return school::ExportPupil(data, o[0], o[1], stdout, stderr);

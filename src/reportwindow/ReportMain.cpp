@@ -1,5 +1,6 @@
 #include "reportwindow/ReportMain.h"
 
+#include "answers/SumsReport.h"
 #include "forms/TextSettings.h"
 #include "reportwindow/ReportWindow.h"
 
@@ -54,6 +55,23 @@ int WriteReportCsv(std::FILE* out, std::FILE* err, const DataFolder& data, const
         }
     }
     const QByteArray csv = ClassReportsCsv(classes);
+    return std::fwrite(csv.constData(), 1, static_cast<std::size_t>(csv.size()), out) == std::size_t(csv.size()) &&
+                   std::fflush(out) == 0
+               ? 0
+               : 1;
+}
+
+int WriteSumsCsv(std::FILE* out, std::FILE* err, const DataFolder& data, const QStringList& dirs)
+{
+    const QString root = dirs.isEmpty() ? QString() : QDir::cleanPath(QDir(dirs.front()).absolutePath());
+    const answers::SumsCsv sums = answers::ClassSumsCsv(dirs.isEmpty() ? data : DataFolder(root, root));
+    if (!sums.error.isEmpty()) {
+        std::fprintf(err, "zefro1: %s\n", qPrintable(sums.error));
+        return 1;
+    }
+    if (sums.unreadable > 0)
+        std::fprintf(err, "zefro1: %d record(s) of sums could not be read and are left out\n", sums.unreadable);
+    const QByteArray& csv = sums.csv;
     return std::fwrite(csv.constData(), 1, static_cast<std::size_t>(csv.size()), out) == std::size_t(csv.size()) &&
                    std::fflush(out) == 0
                ? 0

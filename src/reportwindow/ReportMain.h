@@ -12,6 +12,13 @@ namespace zefro::report {
 // CSV at all. Needs no display.
 int WriteReportCsv(std::FILE* out, std::FILE* err, const DataFolder& data, const QStringList& dirs = {});
 
+// zefro1 --report --csv --sums [DIR]: the class's table of sums of DATA, or
+// of the one folder DIR, one row per pupil, level and sum or group, as CSV
+// on OUT (answers/SumsReport.h). 0; 1 with one line on ERR when the user list
+// cannot be read (and no CSV). Records that could not be read are left out
+// and counted on ERR.
+int WriteSumsCsv(std::FILE* out, std::FILE* err, const DataFolder& data, const QStringList& dirs = {});
+
 // zefro1 --report: the report window over DATA, until it is closed. The
 // caller has made the QApplication.
 int RunReportWindow(const DataFolder& data);
