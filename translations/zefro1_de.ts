@@ -507,6 +507,116 @@
     </message>
 </context>
 <context>
+    <name>SumsTable</name>
+    <message>
+        <source>new, not asked yet</source>
+        <translation>neu, noch nicht gefragt</translation>
+    </message>
+    <message>
+        <source>new, asked once</source>
+        <translation>neu, einmal gefragt</translation>
+    </message>
+    <message>
+        <source>new, asked twice</source>
+        <translation>neu, zweimal gefragt</translation>
+    </message>
+    <message>
+        <source>practise, %1 of the last %2 wrong</source>
+        <extracomment>A sum&apos;s state for a screen reader: &quot;practise, 2 of the last 3 wrong&quot;.</extracomment>
+        <translation>üben, %1 der letzten %2 falsch</translation>
+    </message>
+    <message>
+        <source>known, the last 3 right</source>
+        <translation>gekonnt, die letzten 3 richtig</translation>
+    </message>
+    <message>
+        <source>fluent, the last 3 right and quick</source>
+        <translation>flüssig, die letzten 3 richtig und schnell</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <extracomment>A sum not asked often enough yet to say.</extracomment>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>practise</source>
+        <extracomment>A sum the pupil still gets wrong: to practise.</extracomment>
+        <translation>üben</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>gekonnt</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <extracomment>Known and answered quickly.</extracomment>
+        <translation>flüssig</translation>
+    </message>
+    <message>
+        <source>no carry</source>
+        <translation>ohne Übertrag</translation>
+    </message>
+    <message>
+        <source>a carry into the tens</source>
+        <translation>ein Übertrag zu den Zehnern</translation>
+    </message>
+    <message>
+        <source>a carry into the hundreds</source>
+        <translation>ein Übertrag zu den Hundertern</translation>
+    </message>
+    <message>
+        <source>two carries</source>
+        <translation>zwei Überträge</translation>
+    </message>
+    <message>
+        <source>a number below zero</source>
+        <translation>eine Zahl unter null</translation>
+    </message>
+    <message>
+        <source>%1 plus %2</source>
+        <extracomment>A sum for a screen reader: &quot;7 plus 8&quot;.</extracomment>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell of the table for a screen reader: &quot;7 plus 8: practise, 2 of the last 3 wrong&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>You know %1 of %2 sums.</source>
+        <translation>Du kannst %1 von %2 Aufgaben.</translation>
+    </message>
+    <message>
+        <source>You know %1 of %2 kinds of sum.</source>
+        <translation>Du kannst %1 von %2 Arten von Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Practise: %1.</source>
+        <translation>Üben: %1.</translation>
+    </message>
+    <message>
+        <source>Play a session and the table fills in.</source>
+        <translation>Spiel eine Runde, dann füllt sich die Tabelle.</translation>
+    </message>
+    <message>
+        <source>off by a little: %1 of %2 wrong choices</source>
+        <extracomment>Kinds of wrong choice: &quot;off by one or two: 7 of 9 wrong choices&quot;.</extracomment>
+        <translation>knapp daneben: %1 von %2 falschen Antworten</translation>
+    </message>
+    <message>
+        <source>forgets the carry: %1 of %2 wrong choices</source>
+        <translation>Übertrag vergessen: %1 von %2 falschen Antworten</translation>
+    </message>
+    <message>
+        <source>adds a carry too many: %1 of %2 wrong choices</source>
+        <translation>Übertrag zu viel: %1 von %2 falschen Antworten</translation>
+    </message>
+    <message>
+        <source>a hundred off: %1 of %2 wrong choices</source>
+        <translation>um hundert daneben: %1 von %2 falschen Antworten</translation>
+    </message>
+</context>
+<context>
     <name>TopThree</name>
     <message>
         <source>The top-three file could not be saved: %1</source>
@@ -611,6 +721,8 @@ ZEFRO #1, a drill in sums for children. Without arguments it starts the drill.
                   level, in a window of its own (sort, filter, print, export)
   --report --csv  the same report as CSV on standard output, without a window;
                   with several folders DIR (one per class), a class column first
+  --report --csv --sums  the class&apos;s table of sums as CSV: a row per pupil,
+                  level and sum (or kind of sum), of one folder
   --settings      every setting, its value and where it came from
   --add-pupils FILE  adds every name of FILE (one a line, or a name column)
   --forget NAME   removes the pupil NAME and every file and top-three row of
@@ -637,6 +749,8 @@ ZEFRO #1, ein Rechentrainer für Kinder. Ohne Argumente startet er die Übungen.
                   Stufe, in einem eigenen Fenster (sortieren, filtern, drucken)
   --report --csv  dieselbe Übersicht als CSV auf der Standardausgabe, ohne
                   Fenster; mit mehreren Ordnern DIR (je Klasse) vorn die Klasse
+  --report --csv --sums  die Aufgabentabelle der Klasse als CSV: je Kind,
+                  Stufe und Aufgabe (oder Art von Aufgabe) eine Zeile, 1 Ordner
   --settings      jede Einstellung, ihr Wert und woher er kommt
   --add-pupils FILE  fügt jeden Namen aus FILE hinzu (je Zeile oder Spalte name)
   --forget NAME   entfernt das Kind NAME mit allen seinen Dateien und Zeilen der
@@ -848,6 +962,23 @@ Was du auf Stufe %1 gerechnet hast, wird nicht gespeichert, und die Uhr fängt w
         <source>  No sessions could be read</source>
         <translation>  Es konnten keine Runden gelesen werden</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The table of sums&apos; heading: the pupil, then the level&apos;s menu caption.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No pupil</source>
+        <translation>Kein Kind</translation>
+    </message>
+    <message>
+        <source>The record of sums in &quot;%1&quot; could not be read (%2). The table shows every sum as new.</source>
+        <translation>Die Aufgabendatei „%1“ konnte nicht gelesen werden (%2). Die Tabelle zeigt jede Aufgabe als neu.</translation>
+    </message>
+    <message>
+        <source>it is not one of the program&apos;s files</source>
+        <translation>sie ist keine Datei des Programms</translation>
+    </message>
 </context>
 <context>
     <name>zefro::QtGraph</name>
@@ -927,6 +1058,23 @@ Was du auf Stufe %1 gerechnet hast, wird nicht gespeichert, und die Uhr fängt w
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Table of sums</source>
+        <extracomment>The pupil&apos;s table of sums: which sums are known and which to practise.</extracomment>
+        <translation>&amp;Aufgabentabelle</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::SumsTableForm</name>
+    <message>
+        <source>PRINT</source>
+        <extracomment>The table of sums&apos; buttons.</extracomment>
+        <translation>DRUCKEN</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>SCHLIESSEN</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,116 @@
     </message>
 </context>
 <context>
+    <name>SumsTable</name>
+    <message>
+        <source>new, not asked yet</source>
+        <translation>nueva, aún no preguntada</translation>
+    </message>
+    <message>
+        <source>new, asked once</source>
+        <translation>nueva, preguntada una vez</translation>
+    </message>
+    <message>
+        <source>new, asked twice</source>
+        <translation>nueva, preguntada dos veces</translation>
+    </message>
+    <message>
+        <source>practise, %1 of the last %2 wrong</source>
+        <extracomment>A sum&apos;s state for a screen reader: &quot;practise, 2 of the last 3 wrong&quot;.</extracomment>
+        <translation>practicar, %1 de las últimas %2 mal</translation>
+    </message>
+    <message>
+        <source>known, the last 3 right</source>
+        <translation>sabida, las últimas 3 bien</translation>
+    </message>
+    <message>
+        <source>fluent, the last 3 right and quick</source>
+        <translation>rápida, las últimas 3 bien y rápido</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <extracomment>A sum not asked often enough yet to say.</extracomment>
+        <translation>nueva</translation>
+    </message>
+    <message>
+        <source>practise</source>
+        <extracomment>A sum the pupil still gets wrong: to practise.</extracomment>
+        <translation>practicar</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>sabida</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <extracomment>Known and answered quickly.</extracomment>
+        <translation>rápida</translation>
+    </message>
+    <message>
+        <source>no carry</source>
+        <translation>sin llevada</translation>
+    </message>
+    <message>
+        <source>a carry into the tens</source>
+        <translation>una llevada a las decenas</translation>
+    </message>
+    <message>
+        <source>a carry into the hundreds</source>
+        <translation>una llevada a las centenas</translation>
+    </message>
+    <message>
+        <source>two carries</source>
+        <translation>dos llevadas</translation>
+    </message>
+    <message>
+        <source>a number below zero</source>
+        <translation>un número bajo cero</translation>
+    </message>
+    <message>
+        <source>%1 plus %2</source>
+        <extracomment>A sum for a screen reader: &quot;7 plus 8&quot;.</extracomment>
+        <translation>%1 más %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell of the table for a screen reader: &quot;7 plus 8: practise, 2 of the last 3 wrong&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>You know %1 of %2 sums.</source>
+        <translation>Sabes %1 de %2 sumas.</translation>
+    </message>
+    <message>
+        <source>You know %1 of %2 kinds of sum.</source>
+        <translation>Sabes %1 de %2 tipos de suma.</translation>
+    </message>
+    <message>
+        <source>Practise: %1.</source>
+        <translation>Practica: %1.</translation>
+    </message>
+    <message>
+        <source>Play a session and the table fills in.</source>
+        <translation>Juega una partida y la tabla se llena.</translation>
+    </message>
+    <message>
+        <source>off by a little: %1 of %2 wrong choices</source>
+        <extracomment>Kinds of wrong choice: &quot;off by one or two: 7 of 9 wrong choices&quot;.</extracomment>
+        <translation>por poco: %1 de %2 respuestas mal</translation>
+    </message>
+    <message>
+        <source>forgets the carry: %1 of %2 wrong choices</source>
+        <translation>olvida la llevada: %1 de %2 respuestas mal</translation>
+    </message>
+    <message>
+        <source>adds a carry too many: %1 of %2 wrong choices</source>
+        <translation>llevada de más: %1 de %2 respuestas mal</translation>
+    </message>
+    <message>
+        <source>a hundred off: %1 of %2 wrong choices</source>
+        <translation>cien de más o de menos: %1 de %2 respuestas mal</translation>
+    </message>
+</context>
+<context>
     <name>TopThree</name>
     <message>
         <source>The top-three file could not be saved: %1</source>
@@ -611,6 +721,8 @@ ZEFRO #1, a drill in sums for children. Without arguments it starts the drill.
                   level, in a window of its own (sort, filter, print, export)
   --report --csv  the same report as CSV on standard output, without a window;
                   with several folders DIR (one per class), a class column first
+  --report --csv --sums  the class&apos;s table of sums as CSV: a row per pupil,
+                  level and sum (or kind of sum), of one folder
   --settings      every setting, its value and where it came from
   --add-pupils FILE  adds every name of FILE (one a line, or a name column)
   --forget NAME   removes the pupil NAME and every file and top-three row of
@@ -637,6 +749,8 @@ ZEFRO #1, práctica de sumas para niños. Sin argumentos empieza la práctica.
                   nivel por nivel, en una ventana propia (ordenar, imprimir)
   --report --csv  el mismo informe como CSV en la salida estándar, sin ventana;
                   con varias carpetas DIR (una por clase), primero la clase
+  --report --csv --sums  la tabla de sumas de la clase en CSV: una fila por
+                  alumno, nivel y suma (o tipo de suma), de una sola carpeta
   --settings      cada ajuste, su valor y de dónde viene
   --add-pupils FILE  añade cada nombre de FILE (uno por línea, o columna name)
   --forget NAME   quita al alumno NAME con todos sus archivos y sus filas de los
@@ -848,6 +962,23 @@ Lo que has hecho en el nivel %1 no se guardará y el reloj volverá a empezar.</
         <source>  No sessions could be read</source>
         <translation>  No se ha podido leer ninguna partida</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The table of sums&apos; heading: the pupil, then the level&apos;s menu caption.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No pupil</source>
+        <translation>Ningún alumno</translation>
+    </message>
+    <message>
+        <source>The record of sums in &quot;%1&quot; could not be read (%2). The table shows every sum as new.</source>
+        <translation>No se pudo leer el archivo de sumas «%1» (%2). La tabla muestra cada suma como nueva.</translation>
+    </message>
+    <message>
+        <source>it is not one of the program&apos;s files</source>
+        <translation>no es un archivo del programa</translation>
+    </message>
 </context>
 <context>
     <name>zefro::QtGraph</name>
@@ -927,6 +1058,23 @@ Lo que has hecho en el nivel %1 no se guardará y el reloj volverá a empezar.</
     <message>
         <source>&amp;Quit</source>
         <translation>Sa&amp;lir</translation>
+    </message>
+    <message>
+        <source>&amp;Table of sums</source>
+        <extracomment>The pupil&apos;s table of sums: which sums are known and which to practise.</extracomment>
+        <translation>&amp;Tabla de sumas</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::SumsTableForm</name>
+    <message>
+        <source>PRINT</source>
+        <extracomment>The table of sums&apos; buttons.</extracomment>
+        <translation>IMPRIMIR</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>CERRAR</translation>
     </message>
 </context>
 <context>

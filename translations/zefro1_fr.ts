@@ -507,6 +507,116 @@
     </message>
 </context>
 <context>
+    <name>SumsTable</name>
+    <message>
+        <source>new, not asked yet</source>
+        <translation>nouveau, pas encore posé</translation>
+    </message>
+    <message>
+        <source>new, asked once</source>
+        <translation>nouveau, posé une fois</translation>
+    </message>
+    <message>
+        <source>new, asked twice</source>
+        <translation>nouveau, posé deux fois</translation>
+    </message>
+    <message>
+        <source>practise, %1 of the last %2 wrong</source>
+        <extracomment>A sum&apos;s state for a screen reader: &quot;practise, 2 of the last 3 wrong&quot;.</extracomment>
+        <translation>à travailler, %1 des %2 derniers faux</translation>
+    </message>
+    <message>
+        <source>known, the last 3 right</source>
+        <translation>su, les 3 derniers justes</translation>
+    </message>
+    <message>
+        <source>fluent, the last 3 right and quick</source>
+        <translation>rapide, les 3 derniers justes et vite</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <extracomment>A sum not asked often enough yet to say.</extracomment>
+        <translation>nouveau</translation>
+    </message>
+    <message>
+        <source>practise</source>
+        <extracomment>A sum the pupil still gets wrong: to practise.</extracomment>
+        <translation>à travailler</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>su</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <extracomment>Known and answered quickly.</extracomment>
+        <translation>rapide</translation>
+    </message>
+    <message>
+        <source>no carry</source>
+        <translation>sans retenue</translation>
+    </message>
+    <message>
+        <source>a carry into the tens</source>
+        <translation>une retenue vers les dizaines</translation>
+    </message>
+    <message>
+        <source>a carry into the hundreds</source>
+        <translation>une retenue vers les centaines</translation>
+    </message>
+    <message>
+        <source>two carries</source>
+        <translation>deux retenues</translation>
+    </message>
+    <message>
+        <source>a number below zero</source>
+        <translation>un nombre sous zéro</translation>
+    </message>
+    <message>
+        <source>%1 plus %2</source>
+        <extracomment>A sum for a screen reader: &quot;7 plus 8&quot;.</extracomment>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell of the table for a screen reader: &quot;7 plus 8: practise, 2 of the last 3 wrong&quot;.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>You know %1 of %2 sums.</source>
+        <translation>Tu sais %1 calculs sur %2.</translation>
+    </message>
+    <message>
+        <source>You know %1 of %2 kinds of sum.</source>
+        <translation>Tu sais %1 sortes de calculs sur %2.</translation>
+    </message>
+    <message>
+        <source>Practise: %1.</source>
+        <translation>À travailler : %1.</translation>
+    </message>
+    <message>
+        <source>Play a session and the table fills in.</source>
+        <translation>Joue une partie et le tableau se remplit.</translation>
+    </message>
+    <message>
+        <source>off by a little: %1 of %2 wrong choices</source>
+        <extracomment>Kinds of wrong choice: &quot;off by one or two: 7 of 9 wrong choices&quot;.</extracomment>
+        <translation>un peu à côté : %1 des %2 mauvaises réponses</translation>
+    </message>
+    <message>
+        <source>forgets the carry: %1 of %2 wrong choices</source>
+        <translation>retenue oubliée : %1 des %2 mauvaises réponses</translation>
+    </message>
+    <message>
+        <source>adds a carry too many: %1 of %2 wrong choices</source>
+        <translation>retenue en trop : %1 des %2 mauvaises réponses</translation>
+    </message>
+    <message>
+        <source>a hundred off: %1 of %2 wrong choices</source>
+        <translation>cent de trop ou de moins : %1 des %2 mauvaises réponses</translation>
+    </message>
+</context>
+<context>
     <name>TopThree</name>
     <message>
         <source>The top-three file could not be saved: %1</source>
@@ -611,6 +721,8 @@ ZEFRO #1, a drill in sums for children. Without arguments it starts the drill.
                   level, in a window of its own (sort, filter, print, export)
   --report --csv  the same report as CSV on standard output, without a window;
                   with several folders DIR (one per class), a class column first
+  --report --csv --sums  the class&apos;s table of sums as CSV: a row per pupil,
+                  level and sum (or kind of sum), of one folder
   --settings      every setting, its value and where it came from
   --add-pupils FILE  adds every name of FILE (one a line, or a name column)
   --forget NAME   removes the pupil NAME and every file and top-three row of
@@ -637,6 +749,8 @@ ZEFRO #1, des exercices d&apos;addition pour les enfants. Sans argument, il dém
                   niveau par niveau, dans sa fenêtre (trier, filtrer, imprimer)
   --report --csv  le même bilan en CSV sur la sortie standard, sans fenêtre ;
                   avec plusieurs dossiers DIR (un par classe), la classe d&apos;abord
+  --report --csv --sums  le tableau des calculs de la classe en CSV : une
+                  ligne par élève, niveau et calcul (ou sorte), d&apos;un dossier
   --settings      chaque réglage, sa valeur et d&apos;où elle vient
   --add-pupils FILE  ajoute chaque nom de FILE (un par ligne, ou colonne name)
   --forget NAME   retire l&apos;élève NAME, tous ses fichiers et ses lignes des trois
@@ -848,6 +962,23 @@ Ce que tu as fait au niveau %1 ne sera pas enregistré, et l&apos;horloge repart
         <source>  No sessions could be read</source>
         <translation>  Aucune partie n&apos;a pu être lue</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The table of sums&apos; heading: the pupil, then the level&apos;s menu caption.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>No pupil</source>
+        <translation>Pas d’élève</translation>
+    </message>
+    <message>
+        <source>The record of sums in &quot;%1&quot; could not be read (%2). The table shows every sum as new.</source>
+        <translation>Le fichier des calculs « %1 » n’a pas pu être lu (%2). Le tableau montre chaque calcul comme nouveau.</translation>
+    </message>
+    <message>
+        <source>it is not one of the program&apos;s files</source>
+        <translation>ce n’est pas un fichier du programme</translation>
+    </message>
 </context>
 <context>
     <name>zefro::QtGraph</name>
@@ -927,6 +1058,23 @@ Ce que tu as fait au niveau %1 ne sera pas enregistré, et l&apos;horloge repart
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Table of sums</source>
+        <extracomment>The pupil&apos;s table of sums: which sums are known and which to practise.</extracomment>
+        <translation>&amp;Tableau des calculs</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::SumsTableForm</name>
+    <message>
+        <source>PRINT</source>
+        <extracomment>The table of sums&apos; buttons.</extracomment>
+        <translation>IMPRIMER</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>FERMER</translation>
     </message>
 </context>
 <context>

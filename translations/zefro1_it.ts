@@ -507,6 +507,116 @@
     </message>
 </context>
 <context>
+    <name>SumsTable</name>
+    <message>
+        <source>new, not asked yet</source>
+        <translation>nuova, non ancora chiesta</translation>
+    </message>
+    <message>
+        <source>new, asked once</source>
+        <translation>nuova, chiesta una volta</translation>
+    </message>
+    <message>
+        <source>new, asked twice</source>
+        <translation>nuova, chiesta due volte</translation>
+    </message>
+    <message>
+        <source>practise, %1 of the last %2 wrong</source>
+        <extracomment>A sum&apos;s state for a screen reader: &quot;practise, 2 of the last 3 wrong&quot;.</extracomment>
+        <translation>da esercitare, %1 delle ultime %2 sbagliate</translation>
+    </message>
+    <message>
+        <source>known, the last 3 right</source>
+        <translation>saputa, le ultime 3 giuste</translation>
+    </message>
+    <message>
+        <source>fluent, the last 3 right and quick</source>
+        <translation>veloce, le ultime 3 giuste e in fretta</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <extracomment>A sum not asked often enough yet to say.</extracomment>
+        <translation>nuova</translation>
+    </message>
+    <message>
+        <source>practise</source>
+        <extracomment>A sum the pupil still gets wrong: to practise.</extracomment>
+        <translation>da esercitare</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>saputa</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <extracomment>Known and answered quickly.</extracomment>
+        <translation>veloce</translation>
+    </message>
+    <message>
+        <source>no carry</source>
+        <translation>senza riporto</translation>
+    </message>
+    <message>
+        <source>a carry into the tens</source>
+        <translation>un riporto alle decine</translation>
+    </message>
+    <message>
+        <source>a carry into the hundreds</source>
+        <translation>un riporto alle centinaia</translation>
+    </message>
+    <message>
+        <source>two carries</source>
+        <translation>due riporti</translation>
+    </message>
+    <message>
+        <source>a number below zero</source>
+        <translation>un numero sotto zero</translation>
+    </message>
+    <message>
+        <source>%1 plus %2</source>
+        <extracomment>A sum for a screen reader: &quot;7 plus 8&quot;.</extracomment>
+        <translation>%1 più %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell of the table for a screen reader: &quot;7 plus 8: practise, 2 of the last 3 wrong&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>You know %1 of %2 sums.</source>
+        <translation>Sai %1 somme su %2.</translation>
+    </message>
+    <message>
+        <source>You know %1 of %2 kinds of sum.</source>
+        <translation>Sai %1 tipi di somma su %2.</translation>
+    </message>
+    <message>
+        <source>Practise: %1.</source>
+        <translation>Da esercitare: %1.</translation>
+    </message>
+    <message>
+        <source>Play a session and the table fills in.</source>
+        <translation>Gioca una partita e la tabella si riempie.</translation>
+    </message>
+    <message>
+        <source>off by a little: %1 of %2 wrong choices</source>
+        <extracomment>Kinds of wrong choice: &quot;off by one or two: 7 of 9 wrong choices&quot;.</extracomment>
+        <translation>di poco: %1 delle %2 risposte sbagliate</translation>
+    </message>
+    <message>
+        <source>forgets the carry: %1 of %2 wrong choices</source>
+        <translation>riporto dimenticato: %1 delle %2 risposte sbagliate</translation>
+    </message>
+    <message>
+        <source>adds a carry too many: %1 of %2 wrong choices</source>
+        <translation>riporto di troppo: %1 delle %2 risposte sbagliate</translation>
+    </message>
+    <message>
+        <source>a hundred off: %1 of %2 wrong choices</source>
+        <translation>cento in più o in meno: %1 delle %2 risposte sbagliate</translation>
+    </message>
+</context>
+<context>
     <name>TopThree</name>
     <message>
         <source>The top-three file could not be saved: %1</source>
@@ -611,6 +721,8 @@ ZEFRO #1, a drill in sums for children. Without arguments it starts the drill.
                   level, in a window of its own (sort, filter, print, export)
   --report --csv  the same report as CSV on standard output, without a window;
                   with several folders DIR (one per class), a class column first
+  --report --csv --sums  the class&apos;s table of sums as CSV: a row per pupil,
+                  level and sum (or kind of sum), of one folder
   --settings      every setting, its value and where it came from
   --add-pupils FILE  adds every name of FILE (one a line, or a name column)
   --forget NAME   removes the pupil NAME and every file and top-three row of
@@ -637,6 +749,8 @@ ZEFRO #1, esercizi di addizione per bambini. Senza argomenti avvia gli esercizi.
                   dati, livello per livello, in una finestra propria (stampare)
   --report --csv  lo stesso resoconto in CSV sullo standard output, senza
                   finestra; con più cartelle DIR (una per classe), prima classe
+  --report --csv --sums  la tabella delle somme della classe in CSV: una riga
+                  per alunno, livello e somma (o tipo di somma), di una cartella
   --settings      ogni impostazione, il suo valore e da dove viene
   --add-pupils FILE  aggiunge ogni nome di FILE (uno per riga, o colonna name)
   --forget NAME   toglie l&apos;alunno NAME con tutti i suoi file e le sue righe dei
@@ -848,6 +962,23 @@ Quello che hai fatto al livello %1 non sarà salvato e l&apos;orologio ripartir�
         <source>  No sessions could be read</source>
         <translation>  Non è stato possibile leggere nessuna partita</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The table of sums&apos; heading: the pupil, then the level&apos;s menu caption.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No pupil</source>
+        <translation>Nessun alunno</translation>
+    </message>
+    <message>
+        <source>The record of sums in &quot;%1&quot; could not be read (%2). The table shows every sum as new.</source>
+        <translation>Non è stato possibile leggere il file delle somme «%1» (%2). La tabella mostra ogni somma come nuova.</translation>
+    </message>
+    <message>
+        <source>it is not one of the program&apos;s files</source>
+        <translation>non è un file del programma</translation>
+    </message>
 </context>
 <context>
     <name>zefro::QtGraph</name>
@@ -927,6 +1058,23 @@ Quello che hai fatto al livello %1 non sarà salvato e l&apos;orologio ripartir�
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Table of sums</source>
+        <extracomment>The pupil&apos;s table of sums: which sums are known and which to practise.</extracomment>
+        <translation>&amp;Tabella delle somme</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::SumsTableForm</name>
+    <message>
+        <source>PRINT</source>
+        <extracomment>The table of sums&apos; buttons.</extracomment>
+        <translation>STAMPA</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>CHIUDI</translation>
     </message>
 </context>
 <context>

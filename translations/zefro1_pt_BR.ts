@@ -507,6 +507,116 @@
     </message>
 </context>
 <context>
+    <name>SumsTable</name>
+    <message>
+        <source>new, not asked yet</source>
+        <translation>nova, ainda não perguntada</translation>
+    </message>
+    <message>
+        <source>new, asked once</source>
+        <translation>nova, perguntada uma vez</translation>
+    </message>
+    <message>
+        <source>new, asked twice</source>
+        <translation>nova, perguntada duas vezes</translation>
+    </message>
+    <message>
+        <source>practise, %1 of the last %2 wrong</source>
+        <extracomment>A sum&apos;s state for a screen reader: &quot;practise, 2 of the last 3 wrong&quot;.</extracomment>
+        <translation>praticar, %1 das últimas %2 erradas</translation>
+    </message>
+    <message>
+        <source>known, the last 3 right</source>
+        <translation>sabida, as últimas 3 certas</translation>
+    </message>
+    <message>
+        <source>fluent, the last 3 right and quick</source>
+        <translation>rápida, as últimas 3 certas e rápidas</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <extracomment>A sum not asked often enough yet to say.</extracomment>
+        <translation>nova</translation>
+    </message>
+    <message>
+        <source>practise</source>
+        <extracomment>A sum the pupil still gets wrong: to practise.</extracomment>
+        <translation>praticar</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>sabida</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <extracomment>Known and answered quickly.</extracomment>
+        <translation>rápida</translation>
+    </message>
+    <message>
+        <source>no carry</source>
+        <translation>sem “vai um”</translation>
+    </message>
+    <message>
+        <source>a carry into the tens</source>
+        <translation>um “vai um” para as dezenas</translation>
+    </message>
+    <message>
+        <source>a carry into the hundreds</source>
+        <translation>um “vai um” para as centenas</translation>
+    </message>
+    <message>
+        <source>two carries</source>
+        <translation>dois “vai um”</translation>
+    </message>
+    <message>
+        <source>a number below zero</source>
+        <translation>um número abaixo de zero</translation>
+    </message>
+    <message>
+        <source>%1 plus %2</source>
+        <extracomment>A sum for a screen reader: &quot;7 plus 8&quot;.</extracomment>
+        <translation>%1 mais %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell of the table for a screen reader: &quot;7 plus 8: practise, 2 of the last 3 wrong&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>You know %1 of %2 sums.</source>
+        <translation>Você sabe %1 de %2 contas.</translation>
+    </message>
+    <message>
+        <source>You know %1 of %2 kinds of sum.</source>
+        <translation>Você sabe %1 de %2 tipos de conta.</translation>
+    </message>
+    <message>
+        <source>Practise: %1.</source>
+        <translation>Pratique: %1.</translation>
+    </message>
+    <message>
+        <source>Play a session and the table fills in.</source>
+        <translation>Jogue uma rodada e a tabela se preenche.</translation>
+    </message>
+    <message>
+        <source>off by a little: %1 of %2 wrong choices</source>
+        <extracomment>Kinds of wrong choice: &quot;off by one or two: 7 of 9 wrong choices&quot;.</extracomment>
+        <translation>por pouco: %1 de %2 respostas erradas</translation>
+    </message>
+    <message>
+        <source>forgets the carry: %1 of %2 wrong choices</source>
+        <translation>esqueceu o “vai um”: %1 de %2 respostas erradas</translation>
+    </message>
+    <message>
+        <source>adds a carry too many: %1 of %2 wrong choices</source>
+        <translation>“vai um” a mais: %1 de %2 respostas erradas</translation>
+    </message>
+    <message>
+        <source>a hundred off: %1 of %2 wrong choices</source>
+        <translation>cem a mais ou a menos: %1 de %2 respostas erradas</translation>
+    </message>
+</context>
+<context>
     <name>TopThree</name>
     <message>
         <source>The top-three file could not be saved: %1</source>
@@ -611,6 +721,8 @@ ZEFRO #1, a drill in sums for children. Without arguments it starts the drill.
                   level, in a window of its own (sort, filter, print, export)
   --report --csv  the same report as CSV on standard output, without a window;
                   with several folders DIR (one per class), a class column first
+  --report --csv --sums  the class&apos;s table of sums as CSV: a row per pupil,
+                  level and sum (or kind of sum), of one folder
   --settings      every setting, its value and where it came from
   --add-pupils FILE  adds every name of FILE (one a line, or a name column)
   --forget NAME   removes the pupil NAME and every file and top-three row of
@@ -637,6 +749,8 @@ ZEFRO #1, treino de contas de somar para crianças. Sem argumentos, começa.
                   nível, em uma janela própria (ordenar, filtrar, imprimir)
   --report --csv  o mesmo relatório como CSV na saída padrão, sem janela; com
                   várias pastas DIR (uma por turma), primeiro a turma
+  --report --csv --sums  a tabela de contas da turma em CSV: uma linha por
+                  aluno, nível e conta (ou tipo de conta), de uma só pasta
   --settings      cada configuração, o seu valor e de onde ele vem
   --add-pupils FILE  adiciona cada nome de FILE (um por linha, ou coluna name)
   --forget NAME   tira o aluno NAME com todos os seus arquivos e as suas linhas
@@ -848,6 +962,23 @@ O que você fez no nível %1 não será guardado e o relógio vai começar de no
         <source>  No sessions could be read</source>
         <translation>  Nenhuma rodada pôde ser lida</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The table of sums&apos; heading: the pupil, then the level&apos;s menu caption.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No pupil</source>
+        <translation>Nenhum aluno</translation>
+    </message>
+    <message>
+        <source>The record of sums in &quot;%1&quot; could not be read (%2). The table shows every sum as new.</source>
+        <translation>Não foi possível ler o arquivo de contas “%1” (%2). A tabela mostra todas as contas como novas.</translation>
+    </message>
+    <message>
+        <source>it is not one of the program&apos;s files</source>
+        <translation>não é um arquivo do programa</translation>
+    </message>
 </context>
 <context>
     <name>zefro::QtGraph</name>
@@ -927,6 +1058,23 @@ O que você fez no nível %1 não será guardado e o relógio vai começar de no
     <message>
         <source>&amp;Quit</source>
         <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>&amp;Table of sums</source>
+        <extracomment>The pupil&apos;s table of sums: which sums are known and which to practise.</extracomment>
+        <translation>&amp;Tabela de contas</translation>
+    </message>
+</context>
+<context>
+    <name>zefro::SumsTableForm</name>
+    <message>
+        <source>PRINT</source>
+        <extracomment>The table of sums&apos; buttons.</extracomment>
+        <translation>IMPRIMIR</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>FECHAR</translation>
     </message>
 </context>
 <context>

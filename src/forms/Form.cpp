@@ -75,9 +75,9 @@ QAction* Form::addItem(QWidget* to, const QString& name, const QString& caption)
     return action;
 }
 
-void Form::addKey(Qt::Key key, const QString& name, std::function<void()> handler)
+void Form::addKey(QKeySequence key, const QString& name, std::function<void()> handler)
 {
-    auto* shortcut = new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WindowShortcut);
+    auto* shortcut = new QShortcut(key, this, nullptr, nullptr, Qt::WindowShortcut);
     shortcut->setObjectName(name);
     connect(shortcut, &QShortcut::activated, this, std::move(handler));
 }

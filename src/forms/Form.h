@@ -1,4 +1,5 @@
 #pragma once
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QWidget>
 #include <functional>
@@ -24,7 +25,7 @@ public:
     QAction* addItem(QWidget* to, const QString& name, const QString& caption);
     // A key the form handles whatever control has the focus (F1, F2, F12,
     // Esc), named NAME so tests can find it.
-    void addKey(Qt::Key key, const QString& name, std::function<void()> handler);
+    void addKey(QKeySequence key, const QString& name, std::function<void()> handler);
 
     void setBackground(const QColor& colour);
     QColor background() const;

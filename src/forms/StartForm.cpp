@@ -75,7 +75,6 @@ StartForm::StartForm(FormHost& program, QWidget* parent)
     exit = addItem(menuBar(), QStringLiteral("exit"), tr("&Quit"));
     //: The pupil's table of sums: which sums are known and which to practise.
     sums = addItem(menuBar(), QStringLiteral("sums"), tr("&Table of sums"));
-    sums->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
 
     connect(sound, &QAction::triggered, this, [this] { program_.AskSound(); });
     connect(Run, &QAction::triggered, this, [this] { program_.runSession(); });
@@ -105,6 +104,8 @@ StartForm::StartForm(FormHost& program, QWidget* parent)
     addKey(Qt::Key_F1, QStringLiteral("F1"),
            [this] { program_.ShowHelpContents(CommonDialog1, QString::fromLatin1(kHelpKeyFile)); });
     addKey(Qt::Key_F12, QStringLiteral("F12"), [this] { program_.PrintCurrentForm(*this); });
+    // A key of its own beside the menu item: the designed items carry none.
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_T), QStringLiteral("Ctrl+T"), [this] { program_.openSumsTableForm(); });
 
     finishLayout();
 }

@@ -260,7 +260,8 @@ private slots:
         QTest::newRow("Startfrm") << "Startfrm"
                                   << (QStringList{"Option=&Levels"} + levels +
                                       QStringList{"sound=&Sound", "Run=&Run", "HELP=&Help", "CONTENTS_1=&Contents",
-                                                  "sep1=", "about=&About", "Graph=&Graph", "User=&User", "exit=&Quit"});
+                                                  "sep1=", "about=&About", "Graph=&Graph", "User=&User", "exit=&Quit",
+                                                  "sums=&Table of sums"});
         QTest::newRow("Form1") << "Form1"
                                << (QStringList{"option=&Levels"} + levels +
                                    QStringList{"sound=&Sound", "Help=&Help", "mContents=Contents", "exit=&Quit"});
