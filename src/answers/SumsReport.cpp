@@ -1,6 +1,7 @@
 #include "answers/SumsReport.h"
 
 #include "answers/AnswerFile.h"
+#include "answers/SumsTable.h"
 #include "platform/DataFolder.h"
 #include "platform/TextFile.h"
 #include "users/UserFile.h"
@@ -60,24 +61,29 @@ private:
 
 } // namespace
 
-SumsCsv ClassSumsCsv(const DataFolder& data, double timeFactor, bool callerHoldsLock)
+namespace {
+
+// Every pupil of the folder's user list in file order, with the records of
+// the four levels that could be read (none where there is no record).
+// False with ERROR set when the user list cannot be read.
+template <class Visit>
+bool forEachPupil(const DataFolder& data, bool callerHoldsLock, QString* error, int* unreadable, int* damaged,
+                  Visit visit)
 {
-    SumsCsv out;
-    out.csv = QByteArray(kSumsCsvHeader) + "\r\n";
     std::optional<DataLock> lock;
     if (!callerHoldsLock && QFileInfo(data.dataRoot()).isDir())
         lock.emplace(data); // a folder this account cannot write is read without it
     const QString userFile = data.dataFile(QLatin1String(kUserFileName));
     if (!QFileInfo::exists(userFile))
-        return out;
+        return true;
     const textfile::FileRead users = textfile::readFile(userFile, textfile::kUserFileLimits);
     if (!users.ok()) {
-        out.error = users.reason.isEmpty() ? userFile : users.reason;
-        return out;
+        *error = users.reason.isEmpty() ? userFile : users.reason;
+        return false;
     }
     const FolderNames names(data.dataRoot());
     for (const UserRecord& user : ParseUserFile(textfile::decode(users.bytes))) {
-        const QByteArray name = csvField(user.name);
+        std::array<std::optional<Record>, 4> records;
         for (int level = 1; level <= 4; ++level) {
             const QString& stem = user.stems[static_cast<std::size_t>(level - 1)];
             if (!IsSafeStem(stem))
@@ -86,13 +92,33 @@ SumsCsv ClassSumsCsv(const DataFolder& data, double timeFactor, bool callerHolds
             if (!path)
                 continue;
             const textfile::FileRead read = textfile::readFile(*path, kAnswerFileLimits);
-            const Parsed p = read.ok() ? ParseRecord(read.bytes, level) : Parsed{};
+            Parsed p = read.ok() ? ParseRecord(read.bytes, level) : Parsed{};
             if (!read.ok() || p.status != Parsed::Status::Read) {
-                out.unreadable += read.missing() ? 0 : 1;
+                *unreadable += read.missing() ? 0 : 1;
                 continue;
             }
-            out.damaged += p.damaged;
-            const Record& r = p.record;
+            *damaged += p.damaged;
+            records[static_cast<std::size_t>(level - 1)] = std::move(p.record);
+        }
+        visit(user.name, records);
+    }
+    return true;
+}
+
+} // namespace
+
+SumsCsv ClassSumsCsv(const DataFolder& data, double timeFactor, bool callerHoldsLock)
+{
+    SumsCsv out;
+    out.csv = QByteArray(kSumsCsvHeader) + "\r\n";
+    forEachPupil(data, callerHoldsLock, &out.error, &out.unreadable, &out.damaged,
+                 [&](const QString& pupil, const std::array<std::optional<Record>, 4>& records) {
+        const QByteArray name = csvField(pupil);
+        for (int level = 1; level <= 4; ++level) {
+            const std::optional<Record>& record = records[static_cast<std::size_t>(level - 1)];
+            if (!record)
+                continue;
+            const Record& r = *record;
             const QByteArray levelText = QByteArray::number(level);
             for (int i = 0; i < r.entryCount(); ++i) {
                 const Entry& e = r.entry(i);
@@ -106,7 +132,44 @@ SumsCsv ClassSumsCsv(const DataFolder& data, double timeFactor, bool callerHolds
                            + QByteArray::number(e.tens()) + ',' + QByteArray::number(e.hundreds()) + "\r\n";
             }
         }
-    }
+    });
+    return out;
+}
+
+ClassSums ReadClassSums(const DataFolder& data, double timeFactor, bool callerHoldsLock)
+{
+    ClassSums out;
+    forEachPupil(data, callerHoldsLock, &out.error, &out.unreadable, &out.damaged,
+                 [&](const QString& pupil, const std::array<std::optional<Record>, 4>& records) {
+        PupilSums p;
+        p.name = pupil;
+        for (int level = 1; level <= 4; ++level) {
+            const std::optional<Record>& record = records[static_cast<std::size_t>(level - 1)];
+            if (!record)
+                continue;
+            const Record& r = *record;
+            LevelSums& l = p.levels[static_cast<std::size_t>(level - 1)];
+            l.there = true;
+            for (int i = 0; i < r.entryCount(); ++i) {
+                const Entry& e = r.entry(i);
+                if (e.tries == 0)
+                    continue;
+                ++l.asked;
+                const State state = r.stateOf(i, timeFactor);
+                l.known += state == State::Known || state == State::Fluent ? 1 : 0;
+                for (std::size_t k = 0; k < e.wrong.size(); ++k)
+                    out.wrong[static_cast<std::size_t>(level - 1)][k] += e.wrong[k];
+                if (level == 1) {
+                    ++out.asked[static_cast<std::size_t>(i)];
+                    out.practising[static_cast<std::size_t>(i)] += state == State::Practise ? 1 : 0;
+                }
+            }
+            for (int i : ToPractise(r, 3, timeFactor))
+                l.toPractise << (level == 1 ? QStringLiteral("%1 + %2").arg(Record::upperOf(i)).arg(Record::lowerOf(i))
+                                            : r.keyOf(i));
+        }
+        out.pupils.push_back(std::move(p));
+    });
     return out;
 }
 

@@ -1,6 +1,11 @@
 #pragma once
+#include "answers/Answers.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
 
 namespace zefro {
 class DataFolder;
@@ -28,5 +33,30 @@ struct SumsCsv {
 // times TIMEFACTOR. Names are quoted as RFC 4180 quotes them. Takes the data
 // lock for the reading unless the caller holds it; reads, never writes.
 SumsCsv ClassSumsCsv(const DataFolder& data, double timeFactor = 1.0, bool callerHoldsLock = false);
+
+// The class's table of sums for the report window: per pupil and level the
+// sums (groups) known out of those asked and the three to practise; per sum
+// of level 1 how many pupils were asked it and how many practise it; the
+// class's wrong choices by kind per level. Read as ClassSumsCsv reads.
+struct LevelSums {
+    bool there = false;     // a record was read
+    int asked = 0;          // sums (groups) asked at least once
+    int known = 0;          // of them, known or fluent
+    QStringList toPractise; // up to three, "7 + 8" or the group's name
+};
+struct PupilSums {
+    QString name;
+    std::array<LevelSums, 4> levels;
+};
+struct ClassSums {
+    std::vector<PupilSums> pupils;  // users.dat order
+    std::array<int, 81> asked{};    // level 1, by Record's entry index
+    std::array<int, 81> practising{};
+    std::array<std::array<qint64, 6>, 4> wrong{}; // per level, indexed by WrongKind
+    QString error;
+    int unreadable = 0;
+    int damaged = 0;
+};
+ClassSums ReadClassSums(const DataFolder& data, double timeFactor = 1.0, bool callerHoldsLock = false);
 
 } // namespace zefro::answers

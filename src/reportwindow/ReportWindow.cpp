@@ -1,5 +1,6 @@
 #include "reportwindow/ReportWindow.h"
 
+#include "reportwindow/ClassSumsWindow.h"
 #include "platform/TextFile.h"
 #include "platform/qt/GraphWidget.h"
 #include "platform/qt/LazyView.h"
@@ -97,6 +98,8 @@ ReportWindow::ReportWindow(DataFolder data, QString titleText, QWidget* parent, 
     printButton->setObjectName(QStringLiteral("print"));
     auto* printPupilButton = new QPushButton(tr("Print p&upil…"), central);
     printPupilButton->setObjectName(QStringLiteral("printPupil"));
+    auto* sumsButton = new QPushButton(tr("&Sums…"), central);
+    sumsButton->setObjectName(QStringLiteral("sums"));
     auto* reloadButton = new QPushButton(tr("&Reload"), central);
     reloadButton->setObjectName(QStringLiteral("reload"));
     bar->addWidget(filterLabel);
@@ -107,6 +110,7 @@ ReportWindow::ReportWindow(DataFolder data, QString titleText, QWidget* parent, 
     bar->addWidget(toLabel);
     bar->addWidget(to_);
     bar->addStretch(1);
+    bar->addWidget(sumsButton);
     bar->addWidget(reloadButton);
     bar->addWidget(csv);
     bar->addWidget(printButton);
@@ -156,6 +160,7 @@ ReportWindow::ReportWindow(DataFolder data, QString titleText, QWidget* parent, 
     connect(printButton, &QPushButton::clicked, this, &ReportWindow::print);
     connect(printPupilButton, &QPushButton::clicked, this, [this] { printPupil(); });
     connect(reloadButton, &QPushButton::clicked, this, &ReportWindow::reload);
+    connect(sumsButton, &QPushButton::clicked, this, &ReportWindow::openSums);
     // A double-click, or Enter on the current cell; not the view's activated(),
     // which also comes with a double-click and, on some desktops, with one click.
     connect(table_, &QTableView::doubleClicked, this, &ReportWindow::activated);
@@ -172,6 +177,20 @@ ReportWindow::ReportWindow(DataFolder data, QString titleText, QWidget* parent, 
     reload();
     table_->resizeColumnsToContents();
     resize(1100, 600);
+}
+
+ClassSumsWindow* ReportWindow::openSums()
+{
+    if (!sums_) {
+        sums_ = new ClassSumsWindow(data_, titleText_, this);
+        sums_->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        sums_->reload();
+    }
+    sums_->show();
+    sums_->raise();
+    sums_->activateWindow();
+    return sums_;
 }
 
 void ReportWindow::reload()

@@ -21,11 +21,14 @@ class GraphWidget;
 
 namespace report {
 
+class ClassSumsWindow;
+
 // The class report window: the folder it read, the table, a filter by name
-// and one by a date range, "Export CSV…", "Print…" (the class, as shown) and
-// "Print pupil…" (a page of the current pupil). A double-click on a level's
-// cell opens that pupil's progress graph of the level in a window of its
-// own, which can print it; no data file is written.
+// and one by a date range, "Export CSV…", "Print…" (the class, as shown),
+// "Print pupil…" (a page of the current pupil) and "Sums…" (the class's
+// sums). A double-click on a level's cell opens that pupil's progress graph
+// of the level in a window of its own, which can print it; no data file is
+// written.
 class ReportWindow final : public QMainWindow {
     Q_OBJECT
 public:
@@ -49,6 +52,8 @@ public:
     // The graph of the pupil in ROW (of the model) at LEVEL; null when the
     // history cannot be shown.
     QWidget* openGraph(int row, int level);
+    // The class's table of sums, in a window of its own ("Sums…").
+    ClassSumsWindow* openSums();
 
     // Shows a message to the teacher; unset, a warning box.
     using Tell = std::function<void(const QString& text)>;
@@ -88,6 +93,8 @@ private:
     QDateEdit* to_;
     SaveAsDialog saveAs_;
     PrintDialog printDialog_;
+class ClassSumsWindow;
+
     Tell tell_;
 };
 

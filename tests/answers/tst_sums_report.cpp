@@ -111,6 +111,39 @@ private slots:
         QVERIFY(!QFileInfo::exists(t.file("M-notreg.sums")));
     }
 
+    // The class's view of the same records: known out of asked and the
+    // three to practise per pupil and level, how many pupils practise each
+    // level-1 sum, and the class's wrong choices by kind.
+    void classView()
+    {
+        TempDataFolder t;
+        put(t.file("users.dat"), "Ann,M1,H1,B1,T1\r\nBob,M2,H2,B2,T2\r\nCy,M3,H3,B3,T3\r\n");
+        put(t.file("M1.sums"), recordOf(1, {said(7, 8, false, 900, 16), said(2, 3, true, 800), said(2, 3, true, 800),
+                                            said(2, 3, true, 800), said(6, 9, false, 900, 14), said(6, 9, false, 900, 13)}));
+        put(t.file("M2.sums"), recordOf(1, {said(7, 8, false, 900, 17), said(7, 8, true, 900)}));
+        put(t.file("H2.sums"), recordOf(2, {said(27, 15, false, 5000, 32), said(27, 15, false, 5000, 52)}));
+        put(t.file("M3.sums"), "zefro1-sums,1,3\r\n"); // another level's: left out and counted
+
+        const ClassSums c = ReadClassSums(t.folder);
+        QCOMPARE(c.error, QString());
+        QCOMPARE(int(c.pupils.size()), 3);
+        const LevelSums& ann = c.pupils[0].levels[0];
+        QCOMPARE(ann.asked, 3);
+        QCOMPARE(ann.known, 1);
+        QCOMPARE(ann.toPractise, (QStringList{"6 + 9", "7 + 8"}));
+        QCOMPARE(c.pupils[1].levels[1].toPractise, QStringList{"carry-tens"});
+        QVERIFY(!c.pupils[2].levels[0].there);
+        QCOMPARE(c.unreadable, 1);
+        const int sevenEight = 6 * 9 + 7;
+        QCOMPARE(c.asked[sevenEight], 2);
+        QCOMPARE(c.practising[sevenEight], 2);
+        QCOMPARE(c.practising[1 * 9 + 2], 0);
+        QCOMPARE(c.asked[1 * 9 + 2], 1);
+        QCOMPARE(c.wrong[0][std::size_t(WrongKind::Slip)], 4);
+        QCOMPARE(c.wrong[1][std::size_t(WrongKind::TenTooFew)], 1);
+        QCOMPARE(c.wrong[1][std::size_t(WrongKind::TenTooMany)], 1);
+    }
+
     void withoutPupils()
     {
         TempDataFolder t;
