@@ -20,9 +20,15 @@ QString PupilLevelText(const answers::LevelSums& level)
         return {};
     //: Known sums out of those asked, then the three to practise: "12 of 30: 7 + 8, 6 + 9".
     const QString known = ClassSumsWindow::tr("%1 of %2 known").arg(level.known).arg(level.asked);
-    return level.toPractise.isEmpty() ? known
-                                      : ClassSumsWindow::tr("%1; practise %2")
-                                            .arg(known, level.toPractise.join(QStringLiteral(", ")));
+    if (level.toPractise.isEmpty())
+        return known;
+    // Groups by their words; sums as they are.
+    QStringList weak;
+    for (const QString& key : level.toPractise) {
+        const std::optional<answers::Group> group = answers::GroupNamed(key);
+        weak << (group ? answers::GroupText(*group) : key);
+    }
+    return ClassSumsWindow::tr("%1; practise %2").arg(known, weak.join(QStringLiteral(", ")));
 }
 
 ClassSumsWindow::ClassSumsWindow(DataFolder data, QString titleText, QWidget* parent)
