@@ -2,7 +2,8 @@
 
 #include "answers/AnswerFile.h"
 #include "platform/DataFolder.h"
-#include "platform/TextFile.h"
+
+#include <QCoreApplication>
 
 namespace zefro::answers {
 
@@ -20,17 +21,12 @@ AnswerSink::Saved RecordSink::save(const DataFolder& data, const DataLock& lock,
     out.saved = o.saved;
     out.mayPass = o.mayPass;
     out.reason = o.reason;
+    if (o.leftAlone && data.firstNotice(kUnreadableNotice, o.path))
+        out.notice = QCoreApplication::translate("Answers", "The record of sums in \"%1\" is not one of the program's "
+                                                            "files (%2). It was left as it is, without these answers.")
+                         .arg(o.path, o.reason.isEmpty() ? QCoreApplication::translate("Answers", "another format")
+                                                         : o.reason);
     return out;
-}
-
-QByteArray RecordSink::current(const DataFolder& data, const QString& stem, int level) const
-{
-    Q_UNUSED(level);
-    const QString path = AnswerFilePath(data, stem);
-    if (path.isEmpty())
-        return {};
-    const textfile::FileRead read = textfile::readFile(path, kAnswerFileLimits);
-    return read.ok() ? read.bytes : QByteArray();
 }
 
 SessionAnswers SessionAnswersOf(const AnswerSink& sink, const std::vector<SumAnswer>& answers)

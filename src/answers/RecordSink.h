@@ -13,7 +13,6 @@ class RecordSink final : public AnswerSink {
 public:
     Saved save(const DataFolder& data, const DataLock& lock, const QString& stem, int level, const QByteArray& list,
                const BeforeWrite& beforeWrite) const override;
-    QByteArray current(const DataFolder& data, const QString& stem, int level) const override;
 };
 
 // A session's answers for SaveSession, going to SINK.

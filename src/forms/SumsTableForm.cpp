@@ -55,6 +55,11 @@ void SumCell::paintEvent(QPaintEvent*)
         p.fillRect(r, colour);
         p.drawRect(r.adjusted(0, 0, -1, -1));
         p.setPen(StateTextColour(cell_.state));
+        if (cell_.label.isEmpty()) { // a legend's swatch: the mark alone
+            p.setFont(designFont(QStringLiteral("System"), 16, true));
+            p.drawText(r, Qt::AlignCenter, answers::StateMark(cell_.state));
+            return;
+        }
         p.setFont(cellFont(true));
         p.drawText(r.adjusted(0, 2, 0, -r.height() / 2), Qt::AlignCenter, answers::StateMark(cell_.state));
         p.setFont(cellFont(false));
@@ -109,9 +114,9 @@ SumsTableForm::SumsTableForm(FormHost& program, QWidget* parent)
                          designFont(QStringLiteral("Times New Roman"), 10), text, back, Qt::AlignLeft);
     Mistakes->wrapped();
     //: The table of sums' buttons.
-    Print = new Button3D(c, QStringLiteral("Print"), tr("PRINT"), QRect(kClientWidth - 252, 558, 112, 32),
+    Print = new Button3D(c, QStringLiteral("Print"), tr("PRINT"), QRect(kClientWidth - 292, 558, 136, 32),
                          designFont(QStringLiteral("Times New Roman"), 12, true), QColor(0x00, 0x00, 0xFF));
-    Close = new Button3D(c, QStringLiteral("Close"), tr("CLOSE"), QRect(kClientWidth - 124, 558, 112, 32),
+    Close = new Button3D(c, QStringLiteral("Close"), tr("CLOSE"), QRect(kClientWidth - 148, 558, 136, 32),
                          designFont(QStringLiteral("Times New Roman"), 12, true), QColor(0xFF, 0x00, 0x00));
     for (Button3D* b : {Print, Close})
         b->setFocusPolicy(Qt::StrongFocus);
@@ -171,7 +176,6 @@ void SumsTableForm::setTable(const answers::SumsTable& table, const QString& hea
     for (int i = 0; i < 4; ++i) {
         answers::TableCell sample;
         sample.state = states[i];
-        sample.label = answers::StateText(states[i]);
         auto* swatch = new SumCell(client(), sample, false);
         swatch->setFocusPolicy(Qt::NoFocus);
         swatch->setObjectName(QStringLiteral("legend_%1").arg(i));

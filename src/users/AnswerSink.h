@@ -18,6 +18,7 @@ public:
         bool saved = false;   // the record holds the answers now
         bool mayPass = false; // worth keeping them and trying again later
         QString reason;       // why not, in plain words
+        QString notice;       // what to tell the pupil, once the lock is let go (told once a run)
     };
     // Called with the record's new bytes before they replace the old ones;
     // false stops the save (and nothing is written).
@@ -26,10 +27,6 @@ public:
     // clicks at LEVEL in the order given) into the record of STEM.
     virtual Saved save(const DataFolder& data, const DataLock& lock, const QString& stem, int level,
                        const QByteArray& list, const BeforeWrite& beforeWrite) const = 0;
-    // The bytes of the record of STEM at LEVEL as they are on disk now, or
-    // nothing when there is none to read: for a fold cut short to see
-    // whether its write was done.
-    virtual QByteArray current(const DataFolder& data, const QString& stem, int level) const = 0;
 
 protected:
     ~AnswerSink() = default;
