@@ -1,11 +1,10 @@
 #pragma once
+#include "answers/Answers.h"
 #include "users/AnswerSink.h"
 
 #include <vector>
 
 namespace zefro::answers {
-
-struct SumAnswer;
 
 // The answer records' save as the session's end and the fold of kept
 // results call it (users/AnswerSink.h), over SaveAnswers and ReadRecord.

@@ -1,5 +1,6 @@
 #pragma once
 #include "answers/Answers.h"
+#include "answers/RecordSink.h"
 #include "drill/QuestionBuild.h"
 #include "drill/Session.h"
 #include "forms/FormHost.h"
@@ -102,6 +103,8 @@ public:
     // The first clicks of the session so far, one per question answered, in
     // order: saved beside the history at the session's end.
     const std::vector<answers::SumAnswer>& sessionAnswers() const { return answers_; }
+    // Where answers are saved: given to every save and fold of kept results.
+    const AnswerSink& answerSink() const { return answerSink_; }
 
     // The open forms raised over the backdrop, the top one with the focus:
     // for a click on the backdrop, or the focus given to it.
@@ -173,6 +176,7 @@ private:
     QuestionView shown_;
     qint64 shownMs_ = 0;
     std::vector<answers::SumAnswer> answers_;
+    answers::RecordSink answerSink_;
     bool ended_ = false;
     // The start form's top-three pass already told the pupil that the file
     // could not be saved; the display right after it need not say it again.

@@ -21,7 +21,7 @@ void Program::BuildProgressGraph(GraphForm& form)
     // The level's top three is made sure of, as the start form does; with
     // no pupil nothing is written at all.
     if (out.hasUser && session_.level >= 1 && session_.level <= 4)
-        FoldAndEnsureTopThree(platform_, text_.titleText, session_.level, false);
+        FoldAndEnsureTopThree(platform_, text_.titleText, session_.level, false, &answerSink_);
 }
 
 void Program::PrintGraph(GraphForm& form)

@@ -20,7 +20,7 @@ void Program::EnsureTopThree()
     // reach the list when the certificate loads.
     // Under the same hold of the data lock, what killed copies left is
     // cleared away and the sessions kept for later are folded in.
-    topThreeFailureTold_ = !FoldAndEnsureTopThree(platform_, text_.titleText, session_.level, true);
+    topThreeFailureTold_ = !FoldAndEnsureTopThree(platform_, text_.titleText, session_.level, true, &answerSink_);
 }
 
 void Program::ShowTopThree()
@@ -54,7 +54,9 @@ void Program::LoadCertificate(CertificateForm& form)
     // (a typed name, printing, ending the program) changes the records.
     // The history pass and the top-three update, under one hold of the data
     // lock; kept for later when the folder is busy.
-    SaveSession(HistoryContext{session_, result_, user_, platform_, text_.titleText});
+    // The session's first clicks go into the answer record in the same pass.
+    SaveSession(HistoryContext{session_, result_, user_, platform_, text_.titleText}, std::nullopt,
+                answers::SessionAnswersOf(answerSink_, answers_));
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <atomic>
@@ -70,6 +71,11 @@ QByteArray KeptResultBytes(const KeptResult& r)
         line("history-after", r.historyAfter);
     if (!r.topAfter.isEmpty())
         line("top-after", r.topAfter);
+    if (!r.answersAfter.isEmpty())
+        line("answers-after", r.answersAfter);
+    for (const QByteArray& answer : r.answers.split('\n'))
+        if (!answer.trimmed().isEmpty())
+            line("answer", QString::fromLatin1(answer.trimmed()));
     return text.toUtf8();
 }
 
@@ -93,6 +99,14 @@ bool digest(const QString& value)
     return true;
 }
 
+// An answer line as AnswerListBytes writes one: R or W, the two numbers as
+// shown, the wrong choice (none when right) and the ms.
+bool answerLine(const QString& value)
+{
+    static const QRegularExpression line(QStringLiteral(R"(^(R,-?\d{1,10}\+-?\d{1,10},|W,-?\d{1,10}\+-?\d{1,10},(-?\d{1,11})?),\d{1,7}$)"));
+    return line.match(value).hasMatch();
+}
+
 QString digestOf(const QByteArray& bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
@@ -110,7 +124,7 @@ std::optional<KeptResult> ParseKeptResult(const QByteArray& bytes)
         return std::nullopt;
     lines.removeLast();
     static const QStringList required = {"when", "level", "stem", "name", "percent", "seconds", "date", "history", "top"};
-    static const QStringList optional = {"history-after", "top-after"};
+    static const QStringList optional = {"history-after", "top-after", "answers-after"};
     KeptResult r;
     QSet<QString> seen;
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -119,6 +133,13 @@ std::optional<KeptResult> ParseKeptResult(const QByteArray& bytes)
             return std::nullopt;
         const QString key = lines[i].left(eq);
         const QString value = lines[i].mid(eq + 1);
+        // One line per answer, in the order given.
+        if (key == QLatin1String("answer")) {
+            if (!answerLine(value) || r.answers.count('\n') >= kKeptAnswersLimit)
+                return std::nullopt;
+            r.answers += value.toLatin1() + "\r\n";
+            continue;
+        }
         if ((!required.contains(key) && !optional.contains(key)) || seen.contains(key) || value.contains('\r'))
             return std::nullopt;
         seen.insert(key);
@@ -144,9 +165,9 @@ std::optional<KeptResult> ParseKeptResult(const QByteArray& bytes)
         } else if (key == "history" || key == "top") {
             good = value == "0" || value == "1";
             (key == "history" ? r.history : r.topThree) = value == "1";
-        } else if (key == "history-after" || key == "top-after") {
+        } else if (key == "history-after" || key == "top-after" || key == "answers-after") {
             good = digest(value);
-            (key == "history-after" ? r.historyAfter : r.topAfter) = value;
+            (key == "history-after" ? r.historyAfter : key == "top-after" ? r.topAfter : r.answersAfter) = value;
         }
         if (!good)
             return std::nullopt;
@@ -155,7 +176,7 @@ std::optional<KeptResult> ParseKeptResult(const QByteArray& bytes)
         if (!seen.contains(key))
             return std::nullopt;
     if (r.level < 1 || r.level > 4 || !recordText(r.name) || !recordText(r.stem) ||
-        (r.history && !IsSafeStem(r.stem)))
+        (r.history && !IsSafeStem(r.stem)) || (!r.answers.isEmpty() && !IsSafeStem(r.stem)))
         return std::nullopt;
     return r;
 }
@@ -220,7 +241,8 @@ bool holds(const QString& path, const QString& digest)
 //  3. Only after both rewrites (each synced with its folder) are the kept
 //     files removed, and the folder is synced after the removals, so that a
 //     power cut can at most bring back kept files that step 2 recognises.
-FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock, FoldScope scope)
+FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock, FoldScope scope,
+                            const AnswerSink* answerSink)
 {
     const bool apply = scope == FoldScope::All;
     FoldOutcome out;
@@ -281,6 +303,8 @@ FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock, FoldSc
             e.r.history = false;
         if (e.r.topThree && holds(data.dataFile(TopThreeFileName(e.r.level)), e.r.topAfter))
             e.r.topThree = false;
+        if (!e.r.answers.isEmpty() && holds(data.dataFile(AnswerFileName(e.r.stem)), e.r.answersAfter))
+            e.r.answers.clear();
     }
 
     // The digest of a file's new bytes into each kept file going into it.
@@ -335,10 +359,33 @@ FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock, FoldSc
                 e->r.topThree = false;
     }
 
+    // Each pupil's answers of a level in one rewrite of the record, in the
+    // order the sessions ended. A record that cannot take them for good (none
+    // of the program's files) lets them go, as a history does.
+    if (answerSink && apply) {
+        std::map<std::pair<QString, int>, std::vector<Entry*>> byRecord;
+        for (Entry& e : kept)
+            if (!e.r.answers.isEmpty())
+                byRecord[{e.r.stem.toCaseFolded(), e.r.level}].push_back(&e);
+        for (auto& [key, entries] : byRecord) {
+            QByteArray list;
+            for (const Entry* e : entries)
+                list += e->r.answers;
+            const Entry& first = *entries.front();
+            const AnswerSink::Saved saved = answerSink->save(data, lock, first.r.stem, first.r.level, list,
+                                                             announce(entries, &KeptResult::answersAfter));
+            if (!saved.notice.isEmpty())
+                out.notices << saved.notice;
+            if (saved.saved || !saved.mayPass)
+                for (Entry* e : entries)
+                    e->r.answers.clear();
+        }
+    }
+
     bool removed = false;
     for (const Entry& e : kept) {
         const KeptResult& r = e.r;
-        if (!r.history && !r.topThree) {
+        if (!r.history && !r.topThree && r.answers.isEmpty()) {
             removed = QFile::remove(e.path) || removed;
             ++out.folded;
         } else {
@@ -382,7 +429,8 @@ int RemoveStaleTemporaries(const DataFolder& data, const DataLock& lock, qint64 
     return removed;
 }
 
-SessionSave SaveSession(const HistoryContext& cx, const std::optional<SessionOutcome>& session)
+SessionSave SaveSession(const HistoryContext& cx, const std::optional<SessionOutcome>& session,
+                        const SessionAnswers& answers)
 {
     const Platform& pf = cx.platform;
     SessionSave out;
@@ -411,7 +459,7 @@ SessionSave SaveSession(const HistoryContext& cx, const std::optional<SessionOut
     // copy of the program must not wait for the box.
     std::optional<DataLock> lock(std::in_place, pf.data);
     if (lock->isLocked())
-        told << FoldKeptResults(pf.data, *lock).notices;
+        told << FoldKeptResults(pf.data, *lock, FoldScope::All, answers.sink).notices;
 
     if (path.isEmpty()) {
         out.history.startDate = out.history.lastDate = now.date;
@@ -452,8 +500,24 @@ SessionSave SaveSession(const HistoryContext& cx, const std::optional<SessionOut
         }
     }
 
+    // The answers beside the history, of the same stem; none without a history file.
+    if (answers.sink && !answers.list.isEmpty() && !path.isEmpty()) {
+        const AnswerSink::Saved a = answers.sink->save(pf.data, *lock, keep.stem, level, answers.list, {});
+        if (!a.notice.isEmpty())
+            told << a.notice;
+        if (!a.saved && a.mayPass) {
+            QList<QByteArray> lines = answers.list.split('\n');
+            lines.removeAll(QByteArray());
+            if (lines.size() > kKeptAnswersLimit)
+                lines = lines.mid(lines.size() - kKeptAnswersLimit);
+            keep.answers = lines.join('\n') + '\n';
+            if (why.isEmpty())
+                why = a.reason;
+        }
+    }
+
     QString later;
-    if (keep.history || keep.topThree) {
+    if (keep.history || keep.topThree || !keep.answers.isEmpty()) {
         if (KeepResult(pf.data, keep)) {
             out.kept = true;
             // One box for the session, however many files wait.
@@ -473,14 +537,15 @@ SessionSave SaveSession(const HistoryContext& cx, const std::optional<SessionOut
     return out;
 }
 
-bool FoldAndEnsureTopThree(const Platform& platform, const QString& titleText, int level, bool tidy)
+bool FoldAndEnsureTopThree(const Platform& platform, const QString& titleText, int level, bool tidy,
+                           const AnswerSink* answers)
 {
     std::optional<DataLock> lock(std::in_place, platform.data);
     QStringList notices;
     if (lock->isLocked()) {
         if (tidy)
             RemoveStaleTemporaries(platform.data, *lock);
-        notices = FoldKeptResults(platform.data, *lock).notices;
+        notices = FoldKeptResults(platform.data, *lock, FoldScope::All, answers).notices;
     }
     const TopThreeOutcome out = TopThreePass(platform.data, level, platform.clock.shortDate(), nullptr, nullptr, &*lock);
     lock.reset();

@@ -1,4 +1,5 @@
 #pragma once
+#include "users/AnswerSink.h"
 #include "users/History.h"
 
 #include <QByteArray>
@@ -31,8 +32,17 @@ struct KeptResult {
     // exactly that already has this session in it (see FoldKeptResults).
     QString historyAfter;
     QString topAfter;
+    // The session's first clicks as answer lines (users/AnswerSink.h), still
+    // to go into the answer record of STEM at LEVEL; empty when none wait.
+    // ANSWERSAFTER is the record's digest as the fold that writes it leaves it.
+    QByteArray answers;
+    QString answersAfter;
     friend bool operator==(const KeptResult&, const KeptResult&) = default;
 };
+
+// A kept session keeps at most this many answers, its last ones: a kept file
+// stays far below its size limit however long the session was.
+inline constexpr int kKeptAnswersLimit = 20000;
 
 // The kept files: a leading dot (no history file's name has one) and this prefix.
 inline constexpr const char* kKeptPrefix = ".zef1-kept-";
@@ -69,7 +79,10 @@ struct FoldOutcome {
 // name, are cleared), applying nothing: for a writer that is about to change
 // those files and must not leave a killed fold unable to recognise its work.
 enum class FoldScope { All, Settle };
-FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock, FoldScope scope = FoldScope::All);
+// The answers go into their records through ANSWERS; without it they wait
+// in their kept files (and the files with them) for a fold that has it.
+FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock, FoldScope scope = FoldScope::All,
+                            const AnswerSink* answers = nullptr);
 
 // Under LOCK: removes what saves of a killed copy left behind, the save's
 // own temporary files (textfile::isSaveTemporary) older than OLDERTHANMS.
@@ -88,11 +101,16 @@ struct SessionSave {
     bool topThreeSaved = false;
     bool kept = false; // kept for later (history->saved and topThreeSaved tell which part)
 };
-SessionSave SaveSession(const HistoryContext& cx, const std::optional<SessionOutcome>& session = std::nullopt);
+// ANSWERS, the session's first clicks, go into the pupil's answer record of
+// the level under the same hold of the lock, and are kept with the rest when
+// they cannot be saved yet.
+SessionSave SaveSession(const HistoryContext& cx, const std::optional<SessionOutcome>& session = std::nullopt,
+                        const SessionAnswers& answers = {});
 
 // The start form's and the graph form's pass over the data folder: under one
 // hold of the lock, the stale temporaries removed (TIDY), the kept results
 // folded in and the level's top-three file made sure of, as EnsureTopThree.
-bool FoldAndEnsureTopThree(const Platform& platform, const QString& titleText, int level, bool tidy);
+bool FoldAndEnsureTopThree(const Platform& platform, const QString& titleText, int level, bool tidy,
+                           const AnswerSink* answers = nullptr);
 
 } // namespace zefro

@@ -50,11 +50,13 @@ class TestRecords : public QObject, ProgramFixture<RecordsProgram> {
 
 
     QString file(const char* name) { return fx->data.file(QString::fromLatin1(name)); }
-    // The data files, less the lock file that stays in the folder.
+    // The data files, less the lock file that stays in the folder and the
+    // answer records beside the histories (tst_sums_records checks those).
     QStringList dataFiles()
     {
         QStringList files = QDir(fx->data.folder.dataRoot()).entryList(QDir::Files | QDir::Hidden);
         files.removeAll(".zef1.lock");
+        files.removeIf([](const QString& f) { return f.endsWith(".sums"); });
         files.sort(Qt::CaseSensitive);
         return files;
     }

@@ -2,18 +2,94 @@
 // over, the answer record written with the history at the session's end,
 // and what it says after several sessions.
 #include "SumsPupil.h"
-#include "answers/Answers.h"
+#include "answers/AnswerFile.h"
+#include "answers/SumsReport.h"
 #include "forms/SumsTableForm.h"
 
 #include <QAccessible>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <map>
 
 using namespace zefro;
 using namespace zefro::test;
+
+namespace {
+
+// One of the scripted pupil's sessions of level 1: every sum of upper number
+// 7 missed at the first click, every other one right; 2 + 1 .. 2 + 4 within
+// 1.5 s, 2 + 5 .. 2 + 9 in 3.5 s; 3 + 3 only in the first two sessions.
+std::vector<AskedSum> scriptedSession(int n)
+{
+    std::vector<AskedSum> out;
+    for (int lower = 1; lower <= 9; ++lower) {
+        out.push_back({7, lower, false, 2000});
+        out.push_back({2, lower, true, lower <= 4 ? 1500 : 3500});
+    }
+    if (n < 2)
+        out.push_back({3, 3, true, 1000});
+    return out;
+}
+
+// The rows of CSV text as fields, quotes undone.
+std::vector<QStringList> csvRows(const QByteArray& csv)
+{
+    std::vector<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    const QString text = QString::fromUtf8(csv);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                field += '"', ++i;
+            else if (c == '"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            row << field;
+            field.clear();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            row << field;
+            field.clear();
+            rows.push_back(row);
+            row.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    return rows;
+}
+
+} // namespace
 
 class TestSumsRecords : public QObject, ProgramFixture<RecordsProgram> {
     Q_OBJECT
 
     QString file(const QString& name) { return fx->data.file(name); }
+
+    // The program itself, as a teacher runs it on the folder.
+    QByteArray sumsCsvOfTheProgram(QString* err)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ZEFRO_DATA_DIR", fx->data.folder.dataRoot());
+        env.insert("HOME", fx->data.dir.path());
+        env.insert("XDG_CONFIG_HOME", fx->data.dir.path() + "/config");
+        env.insert("XDG_CONFIG_DIRS", fx->data.dir.path() + "/etc");
+        env.remove("DISPLAY");
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ZEFRO1_PROGRAM), {"--report", "--csv", "--sums"});
+        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+            return "<failed>";
+        *err = QString::fromLocal8Bit(p.readAllStandardError());
+        return p.readAllStandardOutput();
+    }
 
 private slots:
     void initTestCase() { forms::installFontSubstitutions(); }
@@ -39,6 +115,70 @@ private slots:
         pushQuestion(fx->random, 1, 2, 3, 0);
         trigger(program->startForm(), "Run");
         QVERIFY(program->sessionAnswers().empty());
+    }
+
+    // Five sessions of the scripted pupil: exactly the 7 + x sums are to
+    // practise, the sums right three times running known, and fluent only
+    // where the fake clock kept them under 3 s; the same in the teacher's
+    // CSV and in the pupil's table.
+    void fiveScriptedSessions()
+    {
+        QVERIFY(writeBytes(file("users.dat"), "Ann Lee,M1,H1,B1,T1\r\n"));
+        pushNameBar(fx->random, 1, 14);
+        program->start();
+        for (int n = 0; n < 5; ++n)
+            playSums(*program, *fx, scriptedSession(n));
+        QVERIFY(QFile::exists(file("M1")));
+        QVERIFY(QFile::exists(file("M1.sums")));
+
+        const answers::RecordRead read = answers::ReadRecord(fx->data.folder, "M1", 1);
+        QVERIFY(read.ok());
+        QCOMPARE(read.damaged, 0);
+        std::map<QString, QStringList> byState;
+        for (int i = 0; i < 81; ++i)
+            if (read.record.entry(i).tries > 0)
+                byState[answers::StateWord(read.record.stateOf(i))] << read.record.keyOf(i);
+        QCOMPARE(byState["practise"], (QStringList{"7+1", "7+2", "7+3", "7+4", "7+5", "7+6", "7+7", "7+8", "7+9"}));
+        QCOMPARE(byState["fluent"], (QStringList{"2+1", "2+2", "2+3", "2+4"}));
+        QCOMPARE(byState["known"], (QStringList{"2+5", "2+6", "2+7", "2+8", "2+9"}));
+        QCOMPARE(byState["new"], QStringList{"3+3"});
+        QCOMPARE(read.record.countIn(answers::State::New), 81 - 18);
+
+        QString err;
+        const std::vector<QStringList> rows = csvRows(sumsCsvOfTheProgram(&err));
+        QCOMPARE(err, QString());
+        QCOMPARE(int(rows.size()), 1 + 19);
+        QCOMPARE(rows[0].join(','), QString(answers::kSumsCsvHeader));
+        std::map<QString, QStringList> bySum;
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            QCOMPARE(rows[i].size(), 11);
+            QCOMPARE(rows[i][0], QString("Ann Lee"));
+            QCOMPARE(rows[i][1], QString("1"));
+            bySum[rows[i][2]] = rows[i].mid(3);
+        }
+        // tries, right_first, last_three, median_ms, state, slips, tens, hundreds
+        QCOMPARE(bySum["7+8"], (QStringList{"5", "0", "WWW", "2000", "practise", "5", "0", "0"}));
+        QCOMPARE(bySum["2+4"], (QStringList{"5", "5", "RRR", "1500", "fluent", "0", "0", "0"}));
+        QCOMPARE(bySum["2+5"], (QStringList{"5", "5", "RRR", "3500", "known", "0", "0", "0"}));
+        QCOMPARE(bySum["3+3"], (QStringList{"2", "2", "RR", "1000", "new", "0", "0", "0"}));
+        for (const auto& [sum, fields] : bySum)
+            QCOMPARE(fields[4] == "practise", sum.startsWith("7+"));
+
+        trigger(program->startForm(), "sums");
+        SumsTableForm* table = program->sumsTableForm();
+        QVERIFY(table);
+        QCOMPARE(table->Summary->text(), QString("You know 9 of 81 sums. Practise: 7 + 1, 7 + 2, 7 + 3."));
+        QCOMPARE(table->Mistakes->text(), QString("Off by a little: 45 of 45 wrong choices."));
+        QCOMPARE(table->cellAt(6 * 9 + 7)->accessibleName(), QString("7 plus 8: practise, 3 of the last 3 wrong"));
+    }
+
+    // The pupil a first start makes, "No name", keeps a record too.
+    void noNameKeepsARecord()
+    {
+        pushNameBar(fx->random, 1, 14);
+        program->start();
+        playSums(*program, *fx, {{4, 5, false, 1200}});
+        QCOMPARE(fileBytes(file("M-notreg.sums")), QByteArray("zefro1-sums,1,1\r\n4+5,1,0,1,0,0,0,0,0,W1200,1200,\r\n"));
     }
 
     // The table opens from the start form's menu item and its key, for the

@@ -4,7 +4,7 @@
 // "ok SEQ PERCENT USER", or "failed SEQ" when one was not.
 //
 // session_recorder DATA_DIR ID FIRST_SEQ COUNT [--users] [--go FILE]
-//                  [--lock-wait MS] [--hang-in-sync] [--fold]
+//                  [--lock-wait MS] [--hang-in-sync] [--fold] [--answers]
 //
 // Session SEQ of copy ID has percent SEQ * 2 + ID (so sessions of two copies
 // are told apart and interleave in rank) and date "cID-SEQ". Without --users
@@ -15,7 +15,11 @@
 // --hang-in-sync makes every save stop for good before it syncs its
 // temporary file (for a test to kill it there); --fold first folds the
 // results kept in the folder, as the start form does, between the lines
-// "folding" and "folded".
+// "folding" and "folded". With --answers each session also has one first
+// click, "R,U+ID,,MS" with U = SEQ % 9 + 1 (wrong, "W,U+ID,U+ID+1,MS", when SEQ
+// is odd) and MS = SEQ * 100, saved into the answer record beside the
+// history; the folds always fold kept answers in.
+#include "answers/RecordSink.h"
 #include "drill/Session.h"
 #include "fakes/Fakes.h"
 #include "platform/RandomSource.h"
@@ -100,13 +104,15 @@ int main(int argc, char** argv)
     PendingResult result;
     CurrentUser user{QStringLiteral("Ann"), {"M1", "H1", "B1", "T1"}};
     FakeUsersView view;
+    const answers::RecordSink sink;
+    const bool withAnswers = a.contains(QStringLiteral("--answers"));
     UserOperations ops(pf, user, session.level, title, view);
 
     if (a.contains(QStringLiteral("--fold"))) {
         // The fold's start and end, for a test that kills it in between.
         std::printf("folding\n");
         std::fflush(stdout);
-        if (!FoldAndEnsureTopThree(pf, title, 1, true))
+        if (!FoldAndEnsureTopThree(pf, title, 1, true, &sink))
             std::printf("fold failed\n");
         std::printf("folded\n");
         std::fflush(stdout);
@@ -130,7 +136,16 @@ int main(int argc, char** argv)
         }
         const qint16 percent = qint16(seq * 2 + id);
         const SessionOutcome s{percent, seq / 86400.0, 1};
-        const SessionSave saved = SaveSession({session, result, user, pf, title}, s);
+        SessionAnswers clicks;
+        if (withAnswers) {
+            const int upper = seq % 9 + 1;
+            const bool right = seq % 2 == 0;
+            const answers::SumAnswer click{double(upper), double(id), right,
+                                           right ? std::nullopt : std::optional<double>(upper + id + 1),
+                                           qint64(seq) * 100};
+            clicks = answers::SessionAnswersOf(sink, {click});
+        }
+        const SessionSave saved = SaveSession({session, result, user, pf, title}, s, clicks);
         if (saved.history.saved && saved.topThreeSaved && prompter.shown == shownBefore)
             std::printf("ok %d %d %s\n", seq, int(percent), qPrintable(user.currentUserName));
         else

@@ -1,8 +1,11 @@
 // The start-up fold of kept sessions is killed (SIGKILL) at random moments,
 // hundreds of times; after each kill a normal start folds what is left. Every
-// kept session must then stand in its history and the top three exactly once:
+// kept session must then stand in its history, the top three and the answer
+// record exactly once:
 // the files end byte for byte as after one fold that was never interrupted.
 #include "RecorderFiles.h"
+#include "answers/Answers.h"
+#include "answers/RecordSink.h"
 #include "fakes/Fakes.h"
 #include "platform/DataFolder.h"
 #include "platform/TextFile.h"
@@ -29,6 +32,8 @@ const std::map<QString, QByteArray> kSeed = {
     {"B2", "70,3,01/12/2026\r70,3,01/12/2026\r\r\r\n"},
     {"TTuse1.dat", "Cy,85,3,01/12/2026\rDee,75,2,01/12/2026\r0,0,0,01/12/2026\r\r\n"},
     {"TTuse2.dat", "Cy,65,3,01/12/2026\r0,0,0,01/12/2026\r0,0,0,01/12/2026\r\r\n"},
+    {"M1.sums", "zefro1-sums,1,1\r\n7+8,1,1,0,0,0,0,0,0,R900,900,\r\n"},
+    {"B2.sums", "zefro1-sums,1,2\r\nno-carry,1,1,0,0,0,0,0,0,R900,900,\r\n"},
 };
 
 // Ten sessions kept by a copy that found the folder busy: six of Ann's, four
@@ -49,6 +54,14 @@ void seed(const QString& dir)
         r.percent = qint16(50 + 5 * i);
         r.seconds = 1.5f + float(i);
         r.date = QStringLiteral("s%1").arg(i);
+        // Two first clicks each, one of them on a sum every session shares.
+        std::vector<answers::SumAnswer> clicks;
+        if (ann)
+            clicks = {{7, 8, i % 2 == 0, i % 2 == 0 ? std::nullopt : std::optional<double>(16), 1000 + i},
+                      {double(i % 9 + 1), 3, true, std::nullopt, 500}};
+        else
+            clicks = {{27, 15, false, 32, 4000 + i}, {23, 45, true, std::nullopt, 2000}};
+        r.answers = answers::AnswerListBytes(clicks);
         QVERIFY(KeepResult(data, r));
     }
 }
@@ -72,7 +85,8 @@ bool normalStart(const QString& dir)
     FakePlatform fx;
     DataFolder data(dir, dir);
     const Platform pf{fx.clock, fx.random, fx.prompter, data, fx.tones, fx.media, fx.printer, fx.help};
-    return FoldAndEnsureTopThree(pf, "ZEFRO #1", 1, true) && fx.prompter.shown.empty();
+    const answers::RecordSink sink;
+    return FoldAndEnsureTopThree(pf, "ZEFRO #1", 1, true, &sink) && fx.prompter.shown.empty();
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 // Two copies end their sessions while a third process holds the data lock:
 // both keep them. Once the lock is free, both start again at the same moment
 // and fold at once. Every session is then in the history and ranked in the
-// top three exactly once, each copy's in the order it played them.
+// top three exactly once, each copy's in the order it played them, and each
+// session's answer in the answer record once.
 #include "RecorderFiles.h"
+#include "answers/AnswerFile.h"
+#include "platform/DataFolder.h"
 #include "users/KeptResults.h"
 
 #include <QDir>
@@ -33,7 +36,7 @@ private slots:
         QProcess copies[2];
         for (int id = 1; id <= 2; ++id)
             copies[id - 1].start(SESSION_RECORDER, {data, QString::number(id), "1", QString::number(kSessions),
-                                                    "--lock-wait", "50"});
+                                                    "--lock-wait", "50", "--answers"});
         for (int id = 1; id <= 2; ++id) {
             QProcess& p = copies[id - 1];
             QVERIFY(p.waitForFinished(60000));
@@ -46,6 +49,7 @@ private slots:
         QCOMPARE(QDir(data).entryList({QString::fromLatin1(kKeptPrefix) + '*'}, QDir::Files | QDir::Hidden).size(),
                  qsizetype(2 * kSessions));
         QVERIFY(!QFile::exists(data + "/M1"));
+        QVERIFY(!QFile::exists(data + "/M1.sums"));
         ::close(held);
 
         const QString go = tmp.path() + "/go";
@@ -86,6 +90,23 @@ private slots:
         const std::vector<int> best = {kSessions * 2 + 2, kSessions * 2 + 1, kSessions * 2};
         for (int k = 0; k < 3; ++k)
             QCOMPARE(int(t.rows[k].percent), best[k]);
+
+        // Session SEQ of copy ID answered (SEQ % 9 + 1) + ID, right when SEQ is even.
+        const DataFolder folder(data, data);
+        const answers::RecordRead read = answers::ReadRecord(folder, "M1", 1);
+        QVERIFY(read.ok());
+        QCOMPARE(read.damaged, 0);
+        qint64 tries = 0;
+        for (int i = 0; i < read.record.entryCount(); ++i)
+            tries += read.record.entry(i).tries;
+        QCOMPARE(tries, qint64(2 * kSessions));
+        for (int id = 1; id <= 2; ++id)
+            for (int seq = 1; seq <= kSessions; ++seq) {
+                const answers::Entry& e = read.record.entry(*read.record.indexOf(seq % 9 + 1, id));
+                QCOMPARE(e.tries, qint64(1));
+                QCOMPARE(e.rightFirst, qint64(seq % 2 == 0 ? 1 : 0));
+                QCOMPARE(e.times, std::vector<qint64>{qint64(seq) * 100});
+            }
     }
 };
 

@@ -274,9 +274,10 @@ private slots:
         }
         QCOMPARE(german.texts.keys(), english.texts.keys());
 
-        // The same files, byte for byte: the pupils, the histories, the top
-        // three and the copy of the help.
-        QCOMPARE(english.files.keys(), (QStringList{"H2499999.75", "TTuse1.dat", "TTuse2.dat", "users.dat", "zef1.HLP"}));
+        // The same files, byte for byte: the pupils, the histories, the answer
+        // record, the top three and the copy of the help.
+        QCOMPARE(english.files.keys(), (QStringList{"H2499999.75", "H2499999.75.sums", "TTuse1.dat", "TTuse2.dat",
+                                                    "users.dat", "zef1.HLP"}));
         QCOMPARE(german.files.keys(), english.files.keys());
         for (auto it = english.files.cbegin(); it != english.files.cend(); ++it)
             QCOMPARE(german.files[it.key()], it.value());
