@@ -232,6 +232,20 @@ if [ -x "$first" ]; then
   first_max() { sed -n "s/^first $1: \([0-9.-]*\) ms/\1/p" "$work/first" | sort -g | tail -1; }
 fi
 
+# ---- the answer records are not read at start-up: a start traced, in a
+# folder where every pupil has one, opens none of them
+echo "== answer records at start-up"
+seed "$ZEFRO_DATA_DIR"
+for stem in M1234567 H1234567 M-notreg; do
+  printf 'zefro1-sums,1,1\r\n7+8,1,1,0,0,0,0,0,0,R800,800,\r\n' >"$ZEFRO_DATA_DIR/$stem.sums"
+done
+sums_opened=nan
+if command -v strace >/dev/null; then
+  ZEFRO_STARTUP_TRACE=exit strace -f -qq -e trace=%file -o "$work/start.strace" "$zefro" >/dev/null 2>&1 || true
+  sums_opened=$(grep -ci '\.sums"' "$work/start.strace" || true)
+fi
+seed "$ZEFRO_DATA_DIR"
+
 # ---- the same start-up under Wayland: a private weston, headless
 echo "== start-up under Wayland"
 wl_runtime="$work/wayland"
@@ -320,6 +334,9 @@ row "class report, the same: window opened and painted (ms)" "$(qtest bench_repo
 row "class report, the same: CSV made (ms)" "$(qtest bench_report csv)" "" "under 500"
 row "table of sums CSV, 1,000 pupils x 4 full answer records (ms)" "$(qtest bench_sums classCsv)" "" "under 1000"
 row "a session's 40 answers into a full record, synced (ms)" "$(qtest bench_sums sessionSave)" "history's save: $(qtest bench_history sessionSave)" "(for the record)"
+save_plain=$(qtest bench_history sessionSave); save_answers=$(qtest bench_history sessionSaveWithAnswers)
+row "a session's end with its 20 answers and a full record (ms)" "$save_answers" "without answers: $save_plain ($(ratio "$save_answers" "$save_plain")x)" "within 1.5x"
+row "answer records the start-up looks at (files)" "$sums_opened" "3 in the folder" "0"
 if [ -x "$build/bench/bench_graph" ]; then
   row "200-point graph built and drawn (ms)" "$(qtest bench_graph build200AndDraw)" "" "under 50"
 fi
