@@ -4,6 +4,7 @@
 // history pass and the top-three update under one lock) and the fold of ten
 // kept sessions into both files.
 #include "BenchFakes.h"
+#include "answers/RecordSink.h"
 #include "drill/Session.h"
 #include "platform/DataFolder.h"
 #include "platform/TextFile.h"
@@ -69,6 +70,35 @@ private slots:
         QBENCHMARK {
             const SessionSave s = SaveSession(r.cx(), SessionOutcome{70, 150 / 86400.0, 10});
             if (!s.history.saved || !s.topThreeSaved)
+                QFAIL("not saved");
+        }
+    }
+
+    // The same with the session's 20 first clicks into a full answer record
+    // (every sum of level 1 asked many times), read, counted, written and
+    // synced in the same hold of the lock.
+    void sessionSaveWithAnswers()
+    {
+        Rig r;
+        QVERIFY(textfile::writeAtomically(r.data.dataFile("M1"), fullFile()));
+        answers::Record full(1);
+        for (int round = 0; round < 50; ++round)
+            for (int i = 0; i < 81; ++i) {
+                const bool right = (round + i) % 3 != 0;
+                const double upper = answers::Record::upperOf(i), lower = answers::Record::lowerOf(i);
+                full.add({upper, lower, right, right ? std::nullopt : std::optional<double>(upper + lower + 1),
+                          1000 + (round * 97 + i) % 6000});
+            }
+        QVERIFY(textfile::writeAtomically(r.data.dataFile("M1.sums"), answers::RecordBytes(full)));
+        std::vector<answers::SumAnswer> clicks;
+        for (int q = 0; q < 20; ++q)
+            clicks.push_back({double(q % 9 + 1), double(q / 9 + 3), q % 4 != 0,
+                              q % 4 != 0 ? std::nullopt : std::optional<double>(q % 9 + q / 9 + 5), 1500 + 100 * q});
+        const answers::RecordSink sink;
+        const SessionAnswers session = answers::SessionAnswersOf(sink, clicks);
+        QBENCHMARK {
+            const SessionSave s = SaveSession(r.cx(), SessionOutcome{70, 150 / 86400.0, 10}, session);
+            if (!s.history.saved || !s.topThreeSaved || s.kept)
                 QFAIL("not saved");
         }
     }

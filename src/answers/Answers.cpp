@@ -5,6 +5,7 @@
 #include <QList>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zefro::answers {
 
@@ -254,9 +255,22 @@ std::optional<qint64> readNumber(QByteArrayView text, qint64 low, qint64 high)
 {
     if (text.isEmpty() || text.size() > 19)
         return std::nullopt;
-    bool ok = false;
-    const qint64 v = text.toLongLong(&ok);
-    if (!ok || v < low || v > high || number(v) != text)
+    const bool negative = text[0] == '-';
+    const qsizetype first = negative ? 1 : 0;
+    // Digits only, no leading zero, no "-0".
+    if (first == text.size() || (text[first] == '0' && (text.size() > first + 1 || negative)))
+        return std::nullopt;
+    quint64 u = 0; // nineteen digits at most: no overflow
+    for (qsizetype i = first; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        u = u * 10 + quint64(c - '0');
+    }
+    if (u > quint64(std::numeric_limits<qint64>::max()))
+        return std::nullopt;
+    const qint64 v = negative ? -qint64(u) : qint64(u);
+    if (v < low || v > high)
         return std::nullopt;
     return v;
 }
@@ -376,23 +390,59 @@ std::optional<std::pair<int, Entry>> readEntry(const Record& record, QByteArrayV
 
 QByteArray RecordBytes(const Record& record)
 {
+    // Written into one buffer: a session's end writes the record each time.
     QByteArray out = headerFor(record.level()) + "\r\n";
+    out.reserve(out.size() + 200 * record.entryCount());
+    char digits[24];
+    auto put = [&](qint64 v) {
+        char* end = digits + sizeof digits;
+        char* p = end;
+        const bool negative = v < 0;
+        quint64 u = negative ? 0 - quint64(v) : quint64(v);
+        do {
+            *--p = char('0' + u % 10);
+            u /= 10;
+        } while (u);
+        if (negative)
+            *--p = '-';
+        out.append(p, end - p);
+    };
     for (int i = 0; i < record.entryCount(); ++i) {
         const Entry& e = record.entry(i);
         if (e.tries == 0)
             continue;
-        out += record.keyOf(i).toLatin1() + ',' + number(e.tries) + ',' + number(e.rightFirst);
-        for (qint64 w : e.wrong)
-            out += ',' + number(w);
+        out += record.keyOf(i).toLatin1();
         out += ',';
-        for (std::size_t k = 0; k < e.last.size(); ++k)
-            out += (k ? " " : "") + QByteArray(e.last[k].right ? "R" : "W") + number(e.last[k].ms);
+        put(e.tries);
         out += ',';
-        for (std::size_t k = 0; k < e.times.size(); ++k)
-            out += (k ? " " : "") + number(e.times[k]);
+        put(e.rightFirst);
+        for (qint64 w : e.wrong) {
+            out += ',';
+            put(w);
+        }
         out += ',';
-        for (std::size_t k = 0; k < e.missed.size(); ++k)
-            out += (k ? " " : "") + pairText(e.missed[k].upper, e.missed[k].lower) + ':' + number(e.missed[k].count);
+        for (std::size_t k = 0; k < e.last.size(); ++k) {
+            if (k)
+                out += ' ';
+            out += e.last[k].right ? 'R' : 'W';
+            put(e.last[k].ms);
+        }
+        out += ',';
+        for (std::size_t k = 0; k < e.times.size(); ++k) {
+            if (k)
+                out += ' ';
+            put(e.times[k]);
+        }
+        out += ',';
+        for (std::size_t k = 0; k < e.missed.size(); ++k) {
+            if (k)
+                out += ' ';
+            put(static_cast<qint64>(e.missed[k].upper));
+            out += '+';
+            put(static_cast<qint64>(e.missed[k].lower));
+            out += ':';
+            put(e.missed[k].count);
+        }
         out += "\r\n";
     }
     return out;
