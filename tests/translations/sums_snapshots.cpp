@@ -72,10 +72,8 @@ int main(int argc, char* argv[])
         InstallLanguage(lang == "en" ? QString() : lang, {QStringLiteral(ZEFRO_TRANSLATIONS_DIR)});
         FakePlatform fx;
         RecordsProgram program(fx.platform());
-        QFile users(fx.data.file("users.dat"));
-        if (!users.open(QIODevice::WriteOnly) || users.write("Ann Lee,M1,H1,B1,T1\r\n") < 0)
+        if (!writeBytes(fx.data.file("users.dat"), "Ann Lee,M1,H1,B1,T1\r\n"))
             return 1;
-        users.close();
         pushNameBar(fx.random, 1, 14);
         program.start();
         for (int n = 0; n < 5; ++n) {
@@ -102,10 +100,7 @@ int main(int argc, char* argv[])
             two.add({27, 15, n % 2 == 0, n % 2 == 0 ? std::nullopt : std::optional<double>(32), 5000});
             two.add({58, 67, n > 1, n > 1 ? std::nullopt : std::optional<double>(115), 7000});
         }
-        QFile h1(fx.data.file("H1.sums"));
-        if (h1.open(QIODevice::WriteOnly))
-            h1.write(answers::RecordBytes(two));
-        h1.close();
+        writeBytes(fx.data.file("H1.sums"), answers::RecordBytes(two));
         trigger(program.startForm(), "LEVEL_2");
         table = program.openSumsTableForm();
         QApplication::processEvents();
