@@ -61,7 +61,7 @@ SaveOutcome SaveAnswers(const DataFolder& data, const DataLock& lock, const QStr
 
 SaveOutcome SaveAnswers(const DataFolder& data, const DataLock& lock, const QString& stem, int level,
                         const std::vector<SumAnswer>& answers,
-                        const std::function<bool(const QByteArray&)>& beforeWrite)
+                        const std::function<bool(const QByteArray&)>& beforeWrite, textfile::FolderSync folderSync)
 {
     SaveOutcome o;
     if (answers.empty()) {
@@ -96,7 +96,7 @@ SaveOutcome SaveAnswers(const DataFolder& data, const DataLock& lock, const QStr
         return o;
     }
     bool lasting = true;
-    o.saved = textfile::writeAtomically(o.path, bytes, &o.reason, &lasting);
+    o.saved = textfile::writeAtomically(o.path, bytes, &o.reason, &lasting, folderSync);
     o.mayPass = !o.saved && !lasting;
     if (o.saved)
         o.reason.clear();

@@ -74,7 +74,8 @@ SaveOutcome SaveAnswers(const DataFolder& data, const DataLock& lock, const QStr
 // stops the save (not saved, and worth trying again).
 SaveOutcome SaveAnswers(const DataFolder& data, const DataLock& lock, const QString& stem, int level,
                         const std::vector<SumAnswer>& answers,
-                        const std::function<bool(const QByteArray&)>& beforeWrite);
+                        const std::function<bool(const QByteArray&)>& beforeWrite,
+                        textfile::FolderSync folderSync = textfile::FolderSync::Now);
 
 // The record after counting ANSWERS in, as SaveAnswers writes it.
 Record WithAnswers(Record record, const std::vector<SumAnswer>& answers, int* counted = nullptr);

@@ -8,7 +8,8 @@
 namespace zefro::answers {
 
 AnswerSink::Saved RecordSink::save(const DataFolder& data, const DataLock& lock, const QString& stem, int level,
-                                   const QByteArray& list, const BeforeWrite& beforeWrite) const
+                                   const QByteArray& list, const BeforeWrite& beforeWrite,
+                                   bool syncFolderLater) const
 {
     Saved out;
     const std::optional<std::vector<SumAnswer>> answers = ParseAnswerList(list);
@@ -17,7 +18,8 @@ AnswerSink::Saved RecordSink::save(const DataFolder& data, const DataLock& lock,
         out.reason = QStringLiteral("the answers are damaged");
         return out;
     }
-    const SaveOutcome o = SaveAnswers(data, lock, stem, level, *answers, beforeWrite);
+    const SaveOutcome o = SaveAnswers(data, lock, stem, level, *answers, beforeWrite,
+                                      syncFolderLater ? textfile::FolderSync::Later : textfile::FolderSync::Now);
     out.saved = o.saved;
     out.mayPass = o.mayPass;
     out.reason = o.reason;

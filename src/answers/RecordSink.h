@@ -11,7 +11,7 @@ namespace zefro::answers {
 class RecordSink final : public AnswerSink {
 public:
     Saved save(const DataFolder& data, const DataLock& lock, const QString& stem, int level, const QByteArray& list,
-               const BeforeWrite& beforeWrite) const override;
+               const BeforeWrite& beforeWrite, bool syncFolderLater) const override;
 };
 
 // A session's answers for SaveSession, going to SINK.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QThread>
@@ -303,7 +304,8 @@ QByteArray encode(const QString& text)
     return text.toUtf8();
 }
 
-bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error, bool* lasting)
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error, bool* lasting,
+                     FolderSync folderSync)
 {
     QString why;
     bool stays = false;
@@ -437,9 +439,20 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
     // The rename is durable only once the folder is synced. The new file is
     // in place by now and every reader sees it: a failed sync is no failed
     // save (saving it again would count a session twice).
-    if (injected(SaveStep::SyncFolder, QFile::encodeName(path)) == 0)
+    if (folderSync == FolderSync::Now && injected(SaveStep::SyncFolder, QFile::encodeName(path)) == 0)
         ::fsync(folder.fd);
     return true;
+}
+
+void syncFolderOf(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (injected(SaveStep::SyncFolder, QFile::encodeName(path)) == 0)
+        ::fsync(fd);
+    ::close(fd);
 }
 
 } // namespace zefro::textfile

@@ -77,8 +77,14 @@ QByteArray encode(const QString& text);
 // other non-regular file at PATH is refused and left as it is. On failure the
 // old file is untouched, *error (when given) says why and *lasting whether
 // the cause stays until someone changes something (see mayPass).
+// FolderSync::Later leaves the folder's sync to the caller's next save into
+// the same folder (or to syncFolderOf): two files saved at the end of a
+// session then cost one folder sync.
+enum class FolderSync { Now, Later };
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr,
-                     bool* lasting = nullptr);
+                     bool* lasting = nullptr, FolderSync folderSync = FolderSync::Now);
+// Syncs the folder that holds PATH, making the renames into it durable.
+void syncFolderOf(const QString& path);
 
 // Run with the bytes a pass is about to write, just before it writes them;
 // false stops the pass there, the file untouched.

@@ -24,9 +24,10 @@ public:
     // false stops the save (and nothing is written).
     using BeforeWrite = std::function<bool(const QByteArray& newBytes)>;
     // Under LOCK: counts LIST (answer lines, one or more sessions' first
-    // clicks at LEVEL in the order given) into the record of STEM.
+    // clicks at LEVEL in the order given) into the record of STEM. With
+    // SYNCFOLDERLATER the caller syncs the data folder (its next save does).
     virtual Saved save(const DataFolder& data, const DataLock& lock, const QString& stem, int level,
-                       const QByteArray& list, const BeforeWrite& beforeWrite) const = 0;
+                       const QByteArray& list, const BeforeWrite& beforeWrite, bool syncFolderLater) const = 0;
 
 protected:
     ~AnswerSink() = default;

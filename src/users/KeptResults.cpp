@@ -373,7 +373,7 @@ FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock, FoldSc
                 list += e->r.answers;
             const Entry& first = *entries.front();
             const AnswerSink::Saved saved = answerSink->save(data, lock, first.r.stem, first.r.level, list,
-                                                             announce(entries, &KeptResult::answersAfter));
+                                                             announce(entries, &KeptResult::answersAfter), false);
             if (!saved.notice.isEmpty())
                 out.notices << saved.notice;
             if (saved.saved || !saved.mayPass)
@@ -461,6 +461,25 @@ SessionSave SaveSession(const HistoryContext& cx, const std::optional<SessionOut
     if (lock->isLocked())
         told << FoldKeptResults(pf.data, *lock, FoldScope::All, answers.sink).notices;
 
+    // The answers beside the history, of the same stem (none without a
+    // history file), before it: the history's save syncs the folder for both.
+    bool answersFolderUnsynced = false;
+    if (answers.sink && !answers.list.isEmpty() && !path.isEmpty()) {
+        const AnswerSink::Saved a = answers.sink->save(pf.data, *lock, keep.stem, level, answers.list, {}, true);
+        answersFolderUnsynced = a.saved;
+        if (!a.notice.isEmpty())
+            told << a.notice;
+        if (!a.saved && a.mayPass) {
+            QList<QByteArray> lines = answers.list.split('\n');
+            lines.removeAll(QByteArray());
+            if (lines.size() > kKeptAnswersLimit)
+                lines = lines.mid(lines.size() - kKeptAnswersLimit);
+            keep.answers = lines.join('\n') + '\n';
+            if (why.isEmpty())
+                why = a.reason;
+        }
+    }
+
     if (path.isEmpty()) {
         out.history.startDate = out.history.lastDate = now.date;
         out.history.best = now;
@@ -478,6 +497,9 @@ SessionSave SaveSession(const HistoryContext& cx, const std::optional<SessionOut
             why = h.reason;
         }
     }
+
+    if (answersFolderUnsynced && !out.history.saved)
+        textfile::syncFolderOf(path);
 
     std::optional<TopThreeOutcome> topFailed; // told as the top three tells it
     if (keep.topThree) {
@@ -497,22 +519,6 @@ SessionSave SaveSession(const HistoryContext& cx, const std::optional<SessionOut
             kept << TopThreeSaveFailedText(t.error);
             if (why.isEmpty())
                 why = t.error;
-        }
-    }
-
-    // The answers beside the history, of the same stem; none without a history file.
-    if (answers.sink && !answers.list.isEmpty() && !path.isEmpty()) {
-        const AnswerSink::Saved a = answers.sink->save(pf.data, *lock, keep.stem, level, answers.list, {});
-        if (!a.notice.isEmpty())
-            told << a.notice;
-        if (!a.saved && a.mayPass) {
-            QList<QByteArray> lines = answers.list.split('\n');
-            lines.removeAll(QByteArray());
-            if (lines.size() > kKeptAnswersLimit)
-                lines = lines.mid(lines.size() - kKeptAnswersLimit);
-            keep.answers = lines.join('\n') + '\n';
-            if (why.isEmpty())
-                why = a.reason;
         }
     }
 
