@@ -228,7 +228,7 @@ bool holds(const QString& path, const QString& digest)
 // Idempotent whenever it is killed or the power fails (docs/kept-sessions.md),
 // because a kept file says, before any file it goes into is written, what
 // that file will hold once it is in:
-//  1. Before a history or top-three file is rewritten, the digest of its new
+//  1. Before a history, top-three or answer file is rewritten, the digest of its new
 //     bytes is written into every kept file going into it (atomically, the
 //     folder synced), so no rewrite happens that the kept files do not name.
 //  2. On the next fold, a kept file whose named file holds exactly those
@@ -238,7 +238,7 @@ bool holds(const QString& path, const QString& digest)
 //     writer of these files folds first under the lock (or settles, as
 //     forgetting a pupil does), so nothing else changes them in between; a
 //     pass that rewrites a file unchanged keeps its digest.
-//  3. Only after both rewrites (each synced with its folder) are the kept
+//  3. Only after all the rewrites (each synced with its folder) are the kept
 //     files removed, and the folder is synced after the removals, so that a
 //     power cut can at most bring back kept files that step 2 recognises.
 FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock, FoldScope scope,
