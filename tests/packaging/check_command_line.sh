@@ -53,6 +53,9 @@ row report-folder-display 2 err '^zefro1: cannot reach the display :987' --repor
 row report-help    0 out "$usage" --report --help
 row csv-alone      2 err '^zefro1: --csv goes with --report \(try --help\)$' --csv
 row report-display 2 err '^zefro1: cannot reach the display :987' --report
+row sums-alone     2 err '^zefro1: --sums goes with --report --csv \(try --help\)$' --sums
+row sums-window    2 err '^zefro1: --sums goes with --report --csv \(try --help\)$' --report --sums
+row sums-folders   2 err '^zefro1: the table of sums is of one folder \(try --help\)$' --report --csv --sums a b
 
 check() { # name, expected exit code, expected output pattern, command...
   local name="$1" code="$2" pattern="$3"; shift 3
@@ -64,6 +67,7 @@ check() { # name, expected exit code, expected output pattern, command...
 }
 check help-names-data 0 'ZEFRO_DATA_DIR' "$exe" --help
 check help-names-report 0 ' --report --csv ' "$exe" --help
+check help-names-sums 0 ' --report --csv --sums ' "$exe" --help
 # --help speaks the desktop's language; the options keep their names.
 check help-german 0 '^Aufruf: zefro1 \[--help \| --version \| --settings \| --report \[--csv\] \[DIR\.\.\.\]$' env LANG=de_DE.UTF-8 "$exe" --help
 check help-names-commands 0 ' --import-pupil FILE \[--as NAME\]' "$exe" --help

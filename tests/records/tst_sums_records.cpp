@@ -7,6 +7,9 @@
 #include "forms/SumsTableForm.h"
 
 #include <QAccessible>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <map>
@@ -170,6 +173,65 @@ private slots:
         QCOMPARE(table->Summary->text(), QString("You know 9 of 81 sums. Practise: 7 + 1, 7 + 2, 7 + 3."));
         QCOMPARE(table->Mistakes->text(), QString("Off by a little: 45 of 45 wrong choices."));
         QCOMPARE(table->cellAt(6 * 9 + 7)->accessibleName(), QString("7 plus 8: practise, 3 of the last 3 wrong"));
+    }
+
+    // A busy folder at the session's end keeps the answers with the rest of
+    // the session; the start form's next fold puts them in, once, and the
+    // record ends byte for byte as if saved at once.
+    void busyFolderKeepsTheAnswersForLater()
+    {
+        const std::vector<AskedSum> session = {{7, 8, false, 2100}, {2, 3, true, 900}};
+        auto run = [&](FakePlatform& f, RecordsProgram& p, bool busy) {
+            QVERIFY(writeBytes(f.data.file("users.dat"), "Ann,M1,H1,B1,T1\r\n"));
+            pushNameBar(f.random, 1, 14);
+            p.start();
+            int held = -1;
+            if (busy) {
+                f.data.folder.setLockWaitMs(100);
+                held = ::open(QFile::encodeName(f.data.file(".zef1.lock")).constData(), O_RDWR | O_CREAT, 0666);
+                QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
+            }
+            playSums(p, f, session);
+            if (busy)
+                ::close(held);
+        };
+        FakePlatform normal;
+        RecordsProgram normalProgram(normal.platform());
+        run(normal, normalProgram, false);
+        const QByteArray once = fileBytes(normal.data.file("M1.sums"));
+        QVERIFY(once.startsWith("zefro1-sums,1,1\r\n"));
+
+        run(*fx, *program, true);
+        QVERIFY(fx->prompter.texts().join('\n').contains("It is kept and will be saved later."));
+        QCOMPARE(fileBytes(file("M1.sums")), QByteArray("<missing>"));
+        // The lock let go, the start form's next opening folds the session in;
+        // the one after folds nothing twice.
+        for (int i = 0; i < 2; ++i) {
+            program->closeStartForm();
+            flushDeletes();
+            pushNameBar(fx->random, 1, 14);
+            QVERIFY(program->openStartForm());
+            QCOMPARE(fileBytes(file("M1.sums")), once);
+            QCOMPARE(fileBytes(file("M1")), fileBytes(normal.data.file("M1")));
+        }
+        QVERIFY(QDir(fx->data.folder.dataRoot()).entryList({".zef1-kept-*"}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // A record that is none of the program's files takes no answers and is
+    // told once in a run; the history is saved as ever.
+    void foreignRecordIsLeftAloneAndToldOnce()
+    {
+        QVERIFY(writeBytes(file("users.dat"), "Ann,M1,H1,B1,T1\r\n"));
+        const QByteArray other = "zefro1-sums,9,1\r\nsomething of a later version\r\n";
+        QVERIFY(writeBytes(file("M1.sums"), other));
+        pushNameBar(fx->random, 1, 14);
+        program->start();
+        playSums(*program, *fx, {{4, 4, true, 800}});
+        playSums(*program, *fx, {{4, 4, true, 800}});
+        QCOMPARE(fileBytes(file("M1.sums")), other);
+        QVERIFY(QFile::exists(file("M1")));
+        QCOMPARE(fx->prompter.texts().filter("M1.sums").size(), 1);
+        QVERIFY(fx->prompter.texts().filter("M1.sums").front().contains("not one of the program's files"));
     }
 
     // The pupil a first start makes, "No name", keeps a record too.
