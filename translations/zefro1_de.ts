@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Answers</name>
+    <message>
+        <source>The record of sums in &quot;%1&quot; is not one of the program&apos;s files (%2). It was left as it is, without these answers.</source>
+        <translation>Die Aufgabendatei „%1“ ist keine Datei des Programms (%2). Sie bleibt, wie sie ist, ohne diese Antworten.</translation>
+    </message>
+    <message>
+        <source>another format</source>
+        <translation>ein anderes Format</translation>
+    </message>
+</context>
+<context>
     <name>Certificate</name>
     <message>
         <source>TOTAL TIME ELAPSED : %1</source>
@@ -1078,6 +1089,86 @@ Was du auf Stufe %1 gerechnet hast, wird nicht gespeichert, und die Uhr fängt w
     </message>
 </context>
 <context>
+    <name>zefro::report::ClassSumsWindow</name>
+    <message>
+        <source>%1 of %2 known</source>
+        <extracomment>Known sums out of those asked, then the three to practise: &quot;12 of 30: 7 + 8, 6 + 9&quot;.</extracomment>
+        <translation>%1 von %2 gekonnt</translation>
+    </message>
+    <message>
+        <source>%1; practise %2</source>
+        <translation>%1; üben: %2</translation>
+    </message>
+    <message>
+        <source>%1 - The class&apos;s sums</source>
+        <translation>%1 – Die Aufgaben der Klasse</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Stufe 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Stufe 2</translation>
+    </message>
+    <message>
+        <source>Level 3</source>
+        <translation>Stufe 3</translation>
+    </message>
+    <message>
+        <source>Level 4</source>
+        <translation>Stufe 4</translation>
+    </message>
+    <message>
+        <source>Sums known and to practise, per pupil and level</source>
+        <translation>Gekonnte und zu übende Aufgaben, je Kind und Stufe</translation>
+    </message>
+    <message>
+        <source>Level 1: how many pupils still practise each sum (row: upper number, column: lower number)</source>
+        <translation>Stufe 1: wie viele Kinder jede Aufgabe noch üben (Zeile: obere Zahl, Spalte: untere Zahl)</translation>
+    </message>
+    <message>
+        <source>The class&apos;s level 1 sums</source>
+        <translation>Die Aufgaben der Klasse in Stufe 1</translation>
+    </message>
+    <message>
+        <source>%1 plus %2: %3 of %4 pupils practise it</source>
+        <extracomment>A cell of the class&apos;s grid for a screen reader: &quot;7 plus 8: 3 of 10 pupils practise it&quot;.</extracomment>
+        <translation>%1 plus %2: %3 von %4 Kindern üben sie</translation>
+    </message>
+    <message>
+        <source>An empty cell: no pupil has been asked that sum yet.</source>
+        <translation>Ein leeres Feld: Diese Aufgabe wurde noch keinem Kind gestellt.</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 wrong choices; off by a little %3, a carry forgotten %4, a carry added %5, a hundred off %6.</source>
+        <translation>Stufe %1: %2 falsche Antworten; knapp daneben %3, Übertrag vergessen %4, Übertrag zu viel %5, um hundert daneben %6.</translation>
+    </message>
+    <message>
+        <source>No wrong choices recorded yet.</source>
+        <translation>Noch keine falschen Antworten.</translation>
+    </message>
+    <message>
+        <source>The pupils could not be read: %1.</source>
+        <translation>Die Kinder konnten nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s wrong choices</source>
+        <translation>Die falschen Antworten der Klasse</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of sums could not be read and are left out.</source>
+        <translation>
+            <numerusform>%n Aufgabendatei konnte nicht gelesen werden und fehlt.</numerusform>
+            <numerusform>%n Aufgabendateien konnten nicht gelesen werden und fehlen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>zefro::report::ReportWindow</name>
     <message>
         <source>none</source>
@@ -1344,6 +1435,10 @@ Was du auf Stufe %1 gerechnet hast, wird nicht gespeichert, und die Uhr fängt w
     <message>
         <source>The graph could not be printed.</source>
         <translation>Die Kurve konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Sums…</source>
+        <translation>&amp;Aufgaben…</translation>
     </message>
 </context>
 </TS>

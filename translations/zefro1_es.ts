@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Answers</name>
+    <message>
+        <source>The record of sums in &quot;%1&quot; is not one of the program&apos;s files (%2). It was left as it is, without these answers.</source>
+        <translation>El archivo de sumas «%1» no es un archivo del programa (%2). Se deja como está, sin estas respuestas.</translation>
+    </message>
+    <message>
+        <source>another format</source>
+        <translation>otro formato</translation>
+    </message>
+</context>
+<context>
     <name>Certificate</name>
     <message>
         <source>TOTAL TIME ELAPSED : %1</source>
@@ -1078,6 +1089,86 @@ Lo que has hecho en el nivel %1 no se guardará y el reloj volverá a empezar.</
     </message>
 </context>
 <context>
+    <name>zefro::report::ClassSumsWindow</name>
+    <message>
+        <source>%1 of %2 known</source>
+        <extracomment>Known sums out of those asked, then the three to practise: &quot;12 of 30: 7 + 8, 6 + 9&quot;.</extracomment>
+        <translation>%1 de %2 sabidas</translation>
+    </message>
+    <message>
+        <source>%1; practise %2</source>
+        <translation>%1; practicar: %2</translation>
+    </message>
+    <message>
+        <source>%1 - The class&apos;s sums</source>
+        <translation>%1 - Las sumas de la clase</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Nivel 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Nivel 2</translation>
+    </message>
+    <message>
+        <source>Level 3</source>
+        <translation>Nivel 3</translation>
+    </message>
+    <message>
+        <source>Level 4</source>
+        <translation>Nivel 4</translation>
+    </message>
+    <message>
+        <source>Sums known and to practise, per pupil and level</source>
+        <translation>Sumas sabidas y por practicar, por alumno y nivel</translation>
+    </message>
+    <message>
+        <source>Level 1: how many pupils still practise each sum (row: upper number, column: lower number)</source>
+        <translation>Nivel 1: cuántos alumnos practican todavía cada suma (fila: número de arriba, columna: número de abajo)</translation>
+    </message>
+    <message>
+        <source>The class&apos;s level 1 sums</source>
+        <translation>Las sumas de nivel 1 de la clase</translation>
+    </message>
+    <message>
+        <source>%1 plus %2: %3 of %4 pupils practise it</source>
+        <extracomment>A cell of the class&apos;s grid for a screen reader: &quot;7 plus 8: 3 of 10 pupils practise it&quot;.</extracomment>
+        <translation>%1 más %2: %3 de %4 alumnos la practican</translation>
+    </message>
+    <message>
+        <source>An empty cell: no pupil has been asked that sum yet.</source>
+        <translation>Una casilla vacía: esa suma aún no se ha preguntado a ningún alumno.</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 wrong choices; off by a little %3, a carry forgotten %4, a carry added %5, a hundred off %6.</source>
+        <translation>Nivel %1: %2 respuestas mal; por poco %3, llevada olvidada %4, llevada de más %5, cien de más o de menos %6.</translation>
+    </message>
+    <message>
+        <source>No wrong choices recorded yet.</source>
+        <translation>Aún no hay respuestas mal.</translation>
+    </message>
+    <message>
+        <source>The pupils could not be read: %1.</source>
+        <translation>No se pudieron leer los alumnos: %1.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s wrong choices</source>
+        <translation>Las respuestas mal de la clase</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of sums could not be read and are left out.</source>
+        <translation>
+            <numerusform>No se pudo leer %n archivo de sumas; se deja fuera.</numerusform>
+            <numerusform>No se pudieron leer %n archivos de sumas; se dejan fuera.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>zefro::report::ReportWindow</name>
     <message>
         <source>none</source>
@@ -1344,6 +1435,10 @@ Lo que has hecho en el nivel %1 no se guardará y el reloj volverá a empezar.</
     <message>
         <source>The graph could not be printed.</source>
         <translation>No se ha podido imprimir el gráfico.</translation>
+    </message>
+    <message>
+        <source>&amp;Sums…</source>
+        <translation>&amp;Sumas…</translation>
     </message>
 </context>
 </TS>

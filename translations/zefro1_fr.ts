@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Answers</name>
+    <message>
+        <source>The record of sums in &quot;%1&quot; is not one of the program&apos;s files (%2). It was left as it is, without these answers.</source>
+        <translation>Le fichier des calculs « %1 » n’est pas un fichier du programme (%2). Il reste tel quel, sans ces réponses.</translation>
+    </message>
+    <message>
+        <source>another format</source>
+        <translation>un autre format</translation>
+    </message>
+</context>
+<context>
     <name>Certificate</name>
     <message>
         <source>TOTAL TIME ELAPSED : %1</source>
@@ -1078,6 +1089,86 @@ Ce que tu as fait au niveau %1 ne sera pas enregistré, et l&apos;horloge repart
     </message>
 </context>
 <context>
+    <name>zefro::report::ClassSumsWindow</name>
+    <message>
+        <source>%1 of %2 known</source>
+        <extracomment>Known sums out of those asked, then the three to practise: &quot;12 of 30: 7 + 8, 6 + 9&quot;.</extracomment>
+        <translation>%1 sur %2 sus</translation>
+    </message>
+    <message>
+        <source>%1; practise %2</source>
+        <translation>%1 ; à travailler : %2</translation>
+    </message>
+    <message>
+        <source>%1 - The class&apos;s sums</source>
+        <translation>%1 – Les calculs de la classe</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Niveau 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Niveau 2</translation>
+    </message>
+    <message>
+        <source>Level 3</source>
+        <translation>Niveau 3</translation>
+    </message>
+    <message>
+        <source>Level 4</source>
+        <translation>Niveau 4</translation>
+    </message>
+    <message>
+        <source>Sums known and to practise, per pupil and level</source>
+        <translation>Calculs sus et à travailler, par élève et niveau</translation>
+    </message>
+    <message>
+        <source>Level 1: how many pupils still practise each sum (row: upper number, column: lower number)</source>
+        <translation>Niveau 1 : combien d’élèves travaillent encore chaque calcul (ligne : nombre du haut, colonne : nombre du bas)</translation>
+    </message>
+    <message>
+        <source>The class&apos;s level 1 sums</source>
+        <translation>Les calculs de niveau 1 de la classe</translation>
+    </message>
+    <message>
+        <source>%1 plus %2: %3 of %4 pupils practise it</source>
+        <extracomment>A cell of the class&apos;s grid for a screen reader: &quot;7 plus 8: 3 of 10 pupils practise it&quot;.</extracomment>
+        <translation>%1 plus %2 : %3 élèves sur %4 le travaillent</translation>
+    </message>
+    <message>
+        <source>An empty cell: no pupil has been asked that sum yet.</source>
+        <translation>Une case vide : ce calcul n’a encore été posé à aucun élève.</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 wrong choices; off by a little %3, a carry forgotten %4, a carry added %5, a hundred off %6.</source>
+        <translation>Niveau %1 : %2 mauvaises réponses ; un peu à côté %3, retenue oubliée %4, retenue en trop %5, cent de trop ou de moins %6.</translation>
+    </message>
+    <message>
+        <source>No wrong choices recorded yet.</source>
+        <translation>Aucune mauvaise réponse pour l’instant.</translation>
+    </message>
+    <message>
+        <source>The pupils could not be read: %1.</source>
+        <translation>Les élèves n’ont pas pu être lus : %1.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s wrong choices</source>
+        <translation>Les mauvaises réponses de la classe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of sums could not be read and are left out.</source>
+        <translation>
+            <numerusform>%n fichier de calculs n’a pas pu être lu et est laissé de côté.</numerusform>
+            <numerusform>%n fichiers de calculs n’ont pas pu être lus et sont laissés de côté.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>zefro::report::ReportWindow</name>
     <message>
         <source>none</source>
@@ -1344,6 +1435,10 @@ Ce que tu as fait au niveau %1 ne sera pas enregistré, et l&apos;horloge repart
     <message>
         <source>The graph could not be printed.</source>
         <translation>Le graphique n&apos;a pas pu être imprimé.</translation>
+    </message>
+    <message>
+        <source>&amp;Sums…</source>
+        <translation>&amp;Calculs…</translation>
     </message>
 </context>
 </TS>

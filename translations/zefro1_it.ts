@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Answers</name>
+    <message>
+        <source>The record of sums in &quot;%1&quot; is not one of the program&apos;s files (%2). It was left as it is, without these answers.</source>
+        <translation>Il file delle somme «%1» non è un file del programma (%2). Resta com’è, senza queste risposte.</translation>
+    </message>
+    <message>
+        <source>another format</source>
+        <translation>un altro formato</translation>
+    </message>
+</context>
+<context>
     <name>Certificate</name>
     <message>
         <source>TOTAL TIME ELAPSED : %1</source>
@@ -1078,6 +1089,86 @@ Quello che hai fatto al livello %1 non sarà salvato e l&apos;orologio ripartir�
     </message>
 </context>
 <context>
+    <name>zefro::report::ClassSumsWindow</name>
+    <message>
+        <source>%1 of %2 known</source>
+        <extracomment>Known sums out of those asked, then the three to practise: &quot;12 of 30: 7 + 8, 6 + 9&quot;.</extracomment>
+        <translation>%1 su %2 sapute</translation>
+    </message>
+    <message>
+        <source>%1; practise %2</source>
+        <translation>%1; da esercitare: %2</translation>
+    </message>
+    <message>
+        <source>%1 - The class&apos;s sums</source>
+        <translation>%1 - Le somme della classe</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alunno</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Livello 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Livello 2</translation>
+    </message>
+    <message>
+        <source>Level 3</source>
+        <translation>Livello 3</translation>
+    </message>
+    <message>
+        <source>Level 4</source>
+        <translation>Livello 4</translation>
+    </message>
+    <message>
+        <source>Sums known and to practise, per pupil and level</source>
+        <translation>Somme sapute e da esercitare, per alunno e livello</translation>
+    </message>
+    <message>
+        <source>Level 1: how many pupils still practise each sum (row: upper number, column: lower number)</source>
+        <translation>Livello 1: quanti alunni esercitano ancora ogni somma (riga: numero in alto, colonna: numero in basso)</translation>
+    </message>
+    <message>
+        <source>The class&apos;s level 1 sums</source>
+        <translation>Le somme di livello 1 della classe</translation>
+    </message>
+    <message>
+        <source>%1 plus %2: %3 of %4 pupils practise it</source>
+        <extracomment>A cell of the class&apos;s grid for a screen reader: &quot;7 plus 8: 3 of 10 pupils practise it&quot;.</extracomment>
+        <translation>%1 più %2: %3 alunni su %4 la esercitano</translation>
+    </message>
+    <message>
+        <source>An empty cell: no pupil has been asked that sum yet.</source>
+        <translation>Una casella vuota: quella somma non è ancora stata chiesta a nessun alunno.</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 wrong choices; off by a little %3, a carry forgotten %4, a carry added %5, a hundred off %6.</source>
+        <translation>Livello %1: %2 risposte sbagliate; di poco %3, riporto dimenticato %4, riporto di troppo %5, cento in più o in meno %6.</translation>
+    </message>
+    <message>
+        <source>No wrong choices recorded yet.</source>
+        <translation>Ancora nessuna risposta sbagliata.</translation>
+    </message>
+    <message>
+        <source>The pupils could not be read: %1.</source>
+        <translation>Non è stato possibile leggere gli alunni: %1.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s wrong choices</source>
+        <translation>Le risposte sbagliate della classe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of sums could not be read and are left out.</source>
+        <translation>
+            <numerusform>Non è stato possibile leggere %n file di somme; è lasciato fuori.</numerusform>
+            <numerusform>Non è stato possibile leggere %n file di somme; sono lasciati fuori.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>zefro::report::ReportWindow</name>
     <message>
         <source>none</source>
@@ -1344,6 +1435,10 @@ Quello che hai fatto al livello %1 non sarà salvato e l&apos;orologio ripartir�
     <message>
         <source>The graph could not be printed.</source>
         <translation>Non è stato possibile stampare il grafico.</translation>
+    </message>
+    <message>
+        <source>&amp;Sums…</source>
+        <translation>S&amp;omme…</translation>
     </message>
 </context>
 </TS>

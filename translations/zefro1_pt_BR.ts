@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Answers</name>
+    <message>
+        <source>The record of sums in &quot;%1&quot; is not one of the program&apos;s files (%2). It was left as it is, without these answers.</source>
+        <translation>O arquivo de contas “%1” não é um arquivo do programa (%2). Ele fica como está, sem estas respostas.</translation>
+    </message>
+    <message>
+        <source>another format</source>
+        <translation>outro formato</translation>
+    </message>
+</context>
+<context>
     <name>Certificate</name>
     <message>
         <source>TOTAL TIME ELAPSED : %1</source>
@@ -1078,6 +1089,86 @@ O que você fez no nível %1 não será guardado e o relógio vai começar de no
     </message>
 </context>
 <context>
+    <name>zefro::report::ClassSumsWindow</name>
+    <message>
+        <source>%1 of %2 known</source>
+        <extracomment>Known sums out of those asked, then the three to practise: &quot;12 of 30: 7 + 8, 6 + 9&quot;.</extracomment>
+        <translation>%1 de %2 sabidas</translation>
+    </message>
+    <message>
+        <source>%1; practise %2</source>
+        <translation>%1; praticar: %2</translation>
+    </message>
+    <message>
+        <source>%1 - The class&apos;s sums</source>
+        <translation>%1 - As contas da turma</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Nível 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Nível 2</translation>
+    </message>
+    <message>
+        <source>Level 3</source>
+        <translation>Nível 3</translation>
+    </message>
+    <message>
+        <source>Level 4</source>
+        <translation>Nível 4</translation>
+    </message>
+    <message>
+        <source>Sums known and to practise, per pupil and level</source>
+        <translation>Contas sabidas e para praticar, por aluno e nível</translation>
+    </message>
+    <message>
+        <source>Level 1: how many pupils still practise each sum (row: upper number, column: lower number)</source>
+        <translation>Nível 1: quantos alunos ainda praticam cada conta (linha: número de cima, coluna: número de baixo)</translation>
+    </message>
+    <message>
+        <source>The class&apos;s level 1 sums</source>
+        <translation>As contas de nível 1 da turma</translation>
+    </message>
+    <message>
+        <source>%1 plus %2: %3 of %4 pupils practise it</source>
+        <extracomment>A cell of the class&apos;s grid for a screen reader: &quot;7 plus 8: 3 of 10 pupils practise it&quot;.</extracomment>
+        <translation>%1 mais %2: %3 de %4 alunos a praticam</translation>
+    </message>
+    <message>
+        <source>An empty cell: no pupil has been asked that sum yet.</source>
+        <translation>Um quadrinho vazio: essa conta ainda não foi perguntada a nenhum aluno.</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 wrong choices; off by a little %3, a carry forgotten %4, a carry added %5, a hundred off %6.</source>
+        <translation>Nível %1: %2 respostas erradas; por pouco %3, “vai um” esquecido %4, “vai um” a mais %5, cem a mais ou a menos %6.</translation>
+    </message>
+    <message>
+        <source>No wrong choices recorded yet.</source>
+        <translation>Ainda não há respostas erradas.</translation>
+    </message>
+    <message>
+        <source>The pupils could not be read: %1.</source>
+        <translation>Não foi possível ler os alunos: %1.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s wrong choices</source>
+        <translation>As respostas erradas da turma</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of sums could not be read and are left out.</source>
+        <translation>
+            <numerusform>Não foi possível ler %n arquivo de contas; ele fica de fora.</numerusform>
+            <numerusform>Não foi possível ler %n arquivos de contas; eles ficam de fora.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>zefro::report::ReportWindow</name>
     <message>
         <source>none</source>
@@ -1344,6 +1435,10 @@ O que você fez no nível %1 não será guardado e o relógio vai começar de no
     <message>
         <source>The graph could not be printed.</source>
         <translation>Não foi possível imprimir o gráfico.</translation>
+    </message>
+    <message>
+        <source>&amp;Sums…</source>
+        <translation>&amp;Contas…</translation>
     </message>
 </context>
 </TS>

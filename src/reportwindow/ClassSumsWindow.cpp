@@ -1,6 +1,7 @@
 #include "reportwindow/ClassSumsWindow.h"
 
 #include "answers/SumsTable.h"
+#include "platform/Language.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -145,7 +146,8 @@ void ClassSumsWindow::reload()
     if (!sums_.error.isEmpty())
         lines.prepend(tr("The pupils could not be read: %1.").arg(sums_.error));
     if (sums_.unreadable > 0)
-        lines << tr("%1 record(s) of sums could not be read and are left out.").arg(sums_.unreadable);
+        lines << EnglishPlural(tr("%n record(s) of sums could not be read and are left out.", nullptr, sums_.unreadable),
+                               sums_.unreadable);
     mistakes_->setText(tr("The class's wrong choices") + "\n\n" + lines.join('\n'));
 }
 

@@ -93,9 +93,8 @@ private:
     QDateEdit* to_;
     SaveAsDialog saveAs_;
     PrintDialog printDialog_;
-class ClassSumsWindow;
-
     Tell tell_;
+    QPointer<ClassSumsWindow> sums_;
 };
 
 } // namespace report
