@@ -124,11 +124,21 @@ private slots:
             ::seed(probe);
             QProcess p;
             p.start(SESSION_RECORDER, {probe, "0", "1", "0", "--fold"});
-            QVERIFY(p.waitForReadyRead(20000));
+            QByteArray out;
+            while (!out.contains("folding")) {
+                QVERIFY(p.waitForReadyRead(20000));
+                out += p.readAllStandardOutput();
+            }
             QElapsedTimer t;
             t.start();
-            QVERIFY(p.waitForFinished(20000));
+            // To the "folded" line, not the process's end: a sanitizer's
+            // checks at exit are no part of the fold.
+            while (!out.contains("folded")) {
+                QVERIFY(p.waitForReadyRead(20000));
+                out += p.readAllStandardOutput();
+            }
             foldUs = std::min(foldUs, std::max<qint64>(t.nsecsElapsed() / 1000, 1000));
+            QVERIFY(p.waitForFinished(20000));
             QCOMPARE(filesOf(probe), expected);
         }
 
