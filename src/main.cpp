@@ -1,5 +1,6 @@
 #include "forms/Accessibility.h"
 #include "forms/FormKit.h"
+#include "forms/Scanner.h"
 #include "help/HelpFiles.h"
 #include "platform/Language.h"
 #include "platform/Settings.h"
@@ -373,8 +374,13 @@ int main(int argc, char* argv[])
     zefro::forms::installStyle();
     zefro::forms::installFocusRing();
     zefro::forms::installAccessibility();
+    const zefro::forms::ScanSettings scan = zefro::forms::ScanSettings::fromTexts(
+        settings.value(u"Scan"), settings.value(u"ScanSeconds"), settings.value(u"ScanPickKey"),
+        settings.value(u"ScanStepKey"));
+    zefro::forms::installScanning(scan, qEnvironmentVariable("ZEFRO_SCAN_TRACE"));
 
     zefro::RealPlatform real(settings.dataFolder());
+    real.offerValuesInPrompts(scan.mode != zefro::forms::ScanSettings::Mode::Off);
     trace.mark("platform");
     zefro::Program program(real.platform());
     program.setSoundAtStart(settings.soundAtStart());

@@ -19,15 +19,21 @@ void RunSessionSetup(Session& s, Prompter& prompter, const QString& title)
 {
     s.score = 0;
     s.questionCount = 0;
-    s.questionTotal = std::floor(
-        num::readNumber(prompter.input(QCoreApplication::translate("Drill", kCountPrompt), title, QStringLiteral("20"))));
+    // The values a pupil who cannot type picks from, where the prompter
+    // offers them.
+    static const QStringList counts{QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50")};
+    static const QStringList uppers{QStringLiteral("9"), QStringLiteral("99"), QStringLiteral("999")};
+    static const QStringList lowers{QStringLiteral("-9"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("-99"),
+                                    QStringLiteral("-999")};
+    s.questionTotal = std::floor(num::readNumber(prompter.inputWithValues(
+        QCoreApplication::translate("Drill", kCountPrompt), title, QStringLiteral("20"), counts)));
     if (s.level == 4 && s.boundsAsked == 0) {
         s.boundsAsked = 1;
-        s.upperBound = BoundFromReply(
-            prompter.input(QCoreApplication::translate("Drill", kUpperBoundPrompt), title, QStringLiteral("9")));
-        s.lowerBound = BoundFromReply(prompter.input(
+        s.upperBound = BoundFromReply(prompter.inputWithValues(QCoreApplication::translate("Drill", kUpperBoundPrompt),
+                                                               title, QStringLiteral("9"), uppers));
+        s.lowerBound = BoundFromReply(prompter.inputWithValues(
             QCoreApplication::translate("Drill", kLowerBoundPrompt).arg(s.upperBound), title,
-            QStringLiteral("-9")));
+            QStringLiteral("-9"), lowers));
     }
     s.questionTable = {};
     s.correctColumn = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 namespace zefro {
 
@@ -16,6 +17,14 @@ public:
                            Icon icon = Icon::None) = 0;
     virtual QString input(const QString& prompt, const QString& title,
                           const QString& defaultText) = 0;
+    // An input box that may also offer VALUES, each taken with one press
+    // (for a pupil who cannot type); without that it is the plain input box.
+    virtual QString inputWithValues(const QString& prompt, const QString& title, const QString& defaultText,
+                                    const QStringList& values)
+    {
+        (void)values;
+        return input(prompt, title, defaultText);
+    }
 };
 
 } // namespace zefro

@@ -78,6 +78,7 @@ struct Prompt {
     QString defaultText;
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
+    QStringList values; // offered by an input box
 };
 
 // Answers prompts from scripts and records every prompt shown. Message boxes
@@ -100,7 +101,12 @@ public:
     }
     QString input(const QString& prompt, const QString& title, const QString& defaultText) override
     {
-        shown.push_back({Prompt::Input, prompt, title, defaultText});
+        return inputWithValues(prompt, title, defaultText, QStringList());
+    }
+    QString inputWithValues(const QString& prompt, const QString& title, const QString& defaultText,
+                            const QStringList& values) override
+    {
+        shown.push_back({Prompt::Input, prompt, title, defaultText, Buttons::Ok, Icon::None, values});
         if (onInput)
             onInput(shown.back());
         if (replies.empty())

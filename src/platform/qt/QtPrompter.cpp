@@ -1,11 +1,17 @@
 #include "platform/qt/QtPrompter.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 namespace zefro {
 
@@ -67,6 +73,46 @@ QString QtPrompter::input(const QString& prompt, const QString& title, const QSt
     (void)box.sizeHint(); // lays the box out, its label and buttons made
     fitToScreen(box);
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+}
+
+QString QtPrompter::inputWithValues(const QString& prompt, const QString& title, const QString& defaultText,
+                                    const QStringList& values)
+{
+    if (!offerValues_ || values.isEmpty())
+        return input(prompt, title, defaultText);
+    QDialog box(QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("inputWithValues"));
+    box.setWindowTitle(title);
+    auto* column = new QVBoxLayout(&box);
+    auto* label = new QLabel(prompt, &box);
+    label->setWordWrap(true);
+    column->addWidget(label);
+    auto* field = new QLineEdit(defaultText, &box);
+    field->setObjectName(QStringLiteral("field"));
+    label->setBuddy(field);
+    column->addWidget(field);
+    // A value is taken as it is pressed: one press instead of two.
+    auto* row = new QHBoxLayout;
+    for (const QString& value : values) {
+        auto* button = new QPushButton(value, &box);
+        button->setObjectName(QStringLiteral("value_") + value);
+        button->setAutoDefault(false);
+        QObject::connect(button, &QPushButton::clicked, &box, [&box, field, value] {
+            field->setText(value);
+            box.accept();
+        });
+        row->addWidget(button);
+    }
+    column->addLayout(row);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    column->addWidget(buttons);
+    field->selectAll();
+    field->setFocus();
+    (void)box.sizeHint();
+    fitToScreen(box);
+    return box.exec() == QDialog::Accepted ? field->text() : QString();
 }
 
 } // namespace zefro

@@ -30,6 +30,8 @@ public:
     // Loads the view module (the chart, the printers, the SVG pictures) now
     // rather than at their first use.
     void prepareView();
+    // The input boxes offer their values as buttons (for switch access).
+    void offerValuesInPrompts(bool on) { prompter_.setOfferValues(on); }
 
 private:
     SystemClock clock_;
