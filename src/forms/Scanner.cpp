@@ -307,7 +307,10 @@ private:
     {
         if (item.widget) {
             QPointer<QWidget> w = item.widget;
-            press(w, Qt::Key_Space);
+            if (auto* button = qobject_cast<QAbstractButton*>(w.data()))
+                button->click();
+            else
+                press(w, Qt::Key_Space);
             if (w)
                 write("picked", item);
         } else if (item.bar && item.action) {
