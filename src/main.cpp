@@ -350,6 +350,15 @@ int main(int argc, char* argv[])
     // the desktop would change their client areas); saying so before any is
     // built spares each the global-menu set-up it would drop at once.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // A bigger program is Qt's own scaling, asked for before the application
+    // exists (it cannot change afterwards): fonts, pictures and the designed
+    // layout grow together. A scale of the environment's stays in force. The
+    // settings are read again once the application can find the catalogues
+    // that a language needs, and their problems told then.
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+        if (const QString scale = zefro::Settings::read().value(u"Scale"); scale != QLatin1String("1"))
+            qputenv("QT_SCALE_FACTOR", scale.toLatin1());
+    }
     QApplication app(argc, argv);
     fontConfig.join();
     trace.mark("app");
@@ -372,6 +381,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     zefro::forms::installFontSubstitutions();
     zefro::forms::installStyle();
+    zefro::forms::setHighContrast(settings.value(u"HighContrast") == QLatin1String("on"));
     zefro::forms::installFocusRing();
     zefro::forms::installAccessibility();
     const zefro::forms::ScanSettings scan = zefro::forms::ScanSettings::fromTexts(

@@ -38,7 +38,7 @@ AboutBox::AboutBox(QWidget* parent)
     Cmd_OK->setGeometry(twipRect(300, 1440, 615, 360));
     Cmd_OK->setFont(designFont(QStringLiteral("System"), 9.75, true));
     QPalette pal = Cmd_OK->palette();
-    pal.setColor(QPalette::Button, QColor(0x00, 0xFF, 0x00));
+    pal.setColor(QPalette::Button, shownBackground(QColor(0x00, 0xFF, 0x00)));
     Cmd_OK->setPalette(pal);
     Pic_ApplicationIcon = new PictureBox(c, QStringLiteral("Pic_ApplicationIcon"), twipRect(375, 855, 480, 480),
                                          windowBackground(), false);

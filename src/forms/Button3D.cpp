@@ -1,5 +1,7 @@
 #include "forms/Button3D.h"
 
+#include "forms/Colours.h"
+
 #include "forms/Bevel.h"
 
 #include <QAccessible>
@@ -41,10 +43,10 @@ void Button3D::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QRect r = rect();
-    p.fillRect(r, palette().color(QPalette::Button));
+    p.fillRect(r, shownBackground(palette().color(QPalette::Button)));
     const bool sunken = isDown();
     drawBevel(p, r, sunken);
-    p.setPen(captionColour_);
+    p.setPen(shownCaption(captionColour_));
     p.setFont(font());
     QRect textArea = r.adjusted(3, 3, -3, -3);
     if (sunken)

@@ -1,5 +1,7 @@
 #include "forms/FocusRing.h"
 
+#include "forms/Colours.h"
+
 #include <QApplication>
 #include <QCommonStyle>
 #include <QFocusFrame>
@@ -45,8 +47,11 @@ protected:
             return;
         QPainter p(this);
         const QRect edge(w->mapTo(parentWidget(), QPoint(0, 0)) - pos(), w->size());
+        // In high contrast everything is black and white already: yellow stands out.
+        const QColor outer = highContrast() ? Qt::yellow : Qt::black;
+        const QColor inner = highContrast() ? Qt::yellow : Qt::white;
         for (int i = 0; i < 4; ++i) {
-            p.setPen(i < 2 ? Qt::black : Qt::white);
+            p.setPen(i < 2 ? outer : inner);
             p.drawRect(edge.adjusted(i, i, -i - 1, -i - 1));
         }
     }

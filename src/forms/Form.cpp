@@ -1,5 +1,7 @@
 #include "forms/Form.h"
 
+#include "forms/Colours.h"
+
 #include "forms/Twips.h"
 #include "platform/qt/WindowReturn.h"
 
@@ -85,7 +87,7 @@ void Form::addKey(QKeySequence key, const QString& name, std::function<void()> h
 void Form::setBackground(const QColor& colour)
 {
     QPalette pal = client_->palette();
-    pal.setColor(QPalette::Window, colour);
+    pal.setColor(QPalette::Window, shownBackground(colour));
     client_->setPalette(pal);
 }
 

@@ -20,8 +20,8 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, QRec
     b->setGeometry(r);
     b->setFont(designFont(QStringLiteral("Times New Roman"), 12, true));
     QPalette pal = b->palette();
-    pal.setColor(QPalette::Button, back);
-    pal.setColor(QPalette::ButtonText, Qt::white);
+    pal.setColor(QPalette::Button, shownBackground(back));
+    pal.setColor(QPalette::ButtonText, shownCaption(Qt::white));
     b->setPalette(pal);
     b->setAutoDefault(false);
     return b;

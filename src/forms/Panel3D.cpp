@@ -1,5 +1,7 @@
 #include "forms/Panel3D.h"
 
+#include "forms/Colours.h"
+
 #include "forms/Bevel.h"
 #include "forms/Keys.h"
 
@@ -81,9 +83,10 @@ void Panel3D::setCaptionColour(const QColor& colour)
 void Panel3D::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), background_);
+    p.fillRect(rect(), shownBackground(background_));
     drawBevel(p, rect(), pressed_);
-    p.setPen(captionColour_);
+    // A panel that acts as a button has a caption to press; the others are text.
+    p.setPen(button_ ? shownCaption(captionColour_) : shownText(captionColour_));
     p.setFont(font());
     p.drawText(rect().adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap, caption_);
 }

@@ -49,7 +49,7 @@ void PictureBox::autoSize()
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), background_);
+    p.fillRect(rect(), shownBackground(background_));
     const int b = border_ ? 1 : 0;
     const QRect inner = rect().adjusted(b, b, -b, -b);
     if (!natural_.isEmpty()) {
