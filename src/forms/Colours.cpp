@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QWidget>
+#include <optional>
 
 namespace zefro::forms {
 
@@ -17,9 +18,18 @@ bool contrast = false;
 
 void setHighContrast(bool on)
 {
+    static std::optional<QPalette> designed;
+    const bool was = contrast;
     contrast = on;
-    if (!on || !qApp)
+    if (!qApp)
         return;
+    if (!on) {
+        if (was && designed)
+            QApplication::setPalette(*designed);
+        return;
+    }
+    if (!was)
+        designed = QApplication::palette();
     // The prompts, menus and the rest drawn by the style follow the set too.
     QPalette pal;
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase, QPalette::ToolTipBase})
