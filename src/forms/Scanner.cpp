@@ -1,5 +1,7 @@
 #include "forms/Scanner.h"
 
+#include "forms/Panel3D.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -108,6 +110,15 @@ public:
                 trace_.setFileName(QString());
         }
         qApp->installEventFilter(this);
+        // A window or prompt that comes to the front takes the highlight at
+        // once, where its focus is, and gets a whole pace before it moves on.
+        connect(qApp, &QApplication::focusChanged, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                std::vector<Item> items;
+                if (!follow(items) && !items.empty())
+                    clock_.start();
+            });
+        });
         if (settings_.mode == ScanSettings::Mode::One) {
             clock_.setInterval(settings_.paceMs);
             connect(&clock_, &QTimer::timeout, this, [this] { step(); });
@@ -264,6 +275,10 @@ private:
         if (item.widget) {
             if (auto* list = qobject_cast<QListWidget*>(item.widget.data()); list && item.row >= 0)
                 list->setCurrentRow(item.row);
+            // A window that has not yet been given the keyboard (no window
+            // manager, or one slow to hand it over) is given it now.
+            if (!item.widget->isActiveWindow())
+                item.widget->activateWindow();
             item.widget->setFocus(Qt::TabFocusReason);
         } else if (item.bar) {
             // One ring at a time: the control's ring goes while the bar's shows.
@@ -353,6 +368,8 @@ private:
                 text = plain(button->text());
             } else if (auto* label = qobject_cast<QLabel*>(item.widget.data())) {
                 text = label->text();
+            } else if (auto* panel = qobject_cast<Panel3D*>(item.widget.data())) {
+                text = panel->caption();
             }
         } else if (item.action) {
             control = item.action->objectName();
