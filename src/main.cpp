@@ -381,19 +381,31 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     zefro::forms::installFontSubstitutions();
     zefro::forms::installStyle();
-    zefro::forms::setHighContrast(settings.value(u"HighContrast") == QLatin1String("on"));
     zefro::forms::installFocusRing();
     zefro::forms::installAccessibility();
-    const zefro::forms::ScanSettings scan = zefro::forms::ScanSettings::fromTexts(
-        settings.value(u"Scan"), settings.value(u"ScanSeconds"), settings.value(u"ScanPickKey"),
-        settings.value(u"ScanStepKey"));
-    zefro::forms::installScanning(scan, qEnvironmentVariable("ZEFRO_SCAN_TRACE"));
+    // The settings a pupil's own file may change once the pupil is chosen.
+    QMap<QString, QString> access;
+    for (const char* key : {"Scan", "ScanSeconds", "ScanPickKey", "ScanStepKey", "Scale", "HighContrast", "TimeFactor"})
+        access.insert(QLatin1String(key), settings.value(QString::fromLatin1(key)));
+    const auto applyAccess = [](const QMap<QString, QString>& a) {
+        using zefro::forms::ScanSettings;
+        const ScanSettings scan = ScanSettings::fromTexts(a.value(QStringLiteral("Scan")), a.value(QStringLiteral("ScanSeconds")),
+                                                          a.value(QStringLiteral("ScanPickKey")), a.value(QStringLiteral("ScanStepKey")));
+        zefro::forms::setScanning(scan, qEnvironmentVariable("ZEFRO_SCAN_TRACE"));
+        // The windows opened from now on take the colours.
+        zefro::forms::setHighContrast(a.value(QStringLiteral("HighContrast")) == QLatin1String("on"));
+        return scan.mode != ScanSettings::Mode::Off;
+    };
+    const bool scanning = applyAccess(access);
 
     zefro::RealPlatform real(settings.dataFolder());
-    real.offerValuesInPrompts(scan.mode != zefro::forms::ScanSettings::Mode::Off);
+    real.offerValuesInPrompts(scanning);
     trace.mark("platform");
     zefro::Program program(real.platform());
     program.setSoundAtStart(settings.soundAtStart());
+    program.setAccessSettings(access);
+    QObject::connect(&program, &zefro::Program::accessSettingsChanged, &app,
+                     [&real, applyAccess](const QMap<QString, QString>& a) { real.offerValuesInPrompts(applyAccess(a)); });
     // F1 opens zef1.HLP in the data folder: put the shipped one there on a new
     // installation, never over a school's own. Only F1 needs it, and on a
     // new folder it is a write of some kilobytes: after the first paint, and

@@ -60,11 +60,11 @@ const WindowControls kWindows[] = {
 
 // One thing the highlight can be on.
 struct Item {
-    QPointer<QWidget> widget; // a control, or a list with ROW
+    QPointer<QWidget> widget{}; // a control, or a list with ROW
     int row = -1;
-    QPointer<QMenuBar> bar; // a menu-bar item ACTION
-    QPointer<QMenu> menu;   // an item ACTION of an open menu; without one, leaving it
-    QPointer<QAction> action;
+    QPointer<QMenuBar> bar{}; // a menu-bar item ACTION
+    QPointer<QMenu> menu{};   // an item ACTION of an open menu; without one, leaving it
+    QPointer<QAction> action{};
 
     bool operator==(const Item& o) const
     {
@@ -102,6 +102,11 @@ protected:
 
 class Scanner final : public QObject {
 public:
+    ~Scanner() override
+    {
+        if (ring_)
+            delete ring_;
+    }
     Scanner(const ScanSettings& settings, const QString& trace) : QObject(qApp), settings_(settings)
     {
         if (!trace.isEmpty()) {
@@ -391,13 +396,12 @@ private:
 
 } // namespace
 
-void installScanning(const ScanSettings& settings, const QString& trace)
+void setScanning(const ScanSettings& settings, const QString& trace)
 {
-    static bool installed = false;
-    if (installed || settings.mode == ScanSettings::Mode::Off)
-        return;
-    installed = true;
-    new Scanner(settings, trace);
+    static QPointer<Scanner> running;
+    delete running;
+    if (settings.mode != ScanSettings::Mode::Off)
+        running = new Scanner(settings, trace);
 }
 
 } // namespace zefro::forms

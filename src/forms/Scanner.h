@@ -22,10 +22,10 @@ struct ScanSettings {
                                   const QString& step);
 };
 
-// Starts scanning for the whole application (nothing when the mode is Off).
-// When TRACE names a file, each highlight and pick is appended to it as a
+// Scanning for the whole application as SETTINGS say: started, changed (a
+// pupil of other needs chosen) or stopped (Off). When TRACE names a file, each highlight and pick is appended to it as a
 // line "highlight|pick WINDOW CONTROL: TEXT", which is how a test that can
 // only press keys knows where the highlight is.
-void installScanning(const ScanSettings& settings, const QString& trace = QString());
+void setScanning(const ScanSettings& settings, const QString& trace = QString());
 
 } // namespace zefro::forms

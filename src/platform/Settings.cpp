@@ -286,6 +286,14 @@ QString Settings::Problem::text() const
 
 const QStringList& Settings::keys() { return keyNames(); }
 
+std::optional<QString> Settings::normalised(QStringView key, const QString& value)
+{
+    for (const KeyRule& rule : kKeyRules)
+        if (key == QLatin1String(rule.key))
+            return normalise(rule.kind, value);
+    return std::nullopt;
+}
+
 const Settings::Value& Settings::get(QStringView key) const
 {
     for (const Value& v : values_)

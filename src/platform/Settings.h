@@ -57,6 +57,9 @@ public:
     QString describe() const;
 
     static const QStringList& keys();
+    // VALUE as the program uses it for KEY (trimmed, a case and a spelling
+    // of its own), or nothing when KEY takes no such value or is no key.
+    static std::optional<QString> normalised(QStringView key, const QString& value);
     static constexpr const char* kFileName = "zefro1/zefro1.conf";
 
 private:

@@ -10,6 +10,7 @@
 #include "results/PendingResult.h"
 #include "users/CurrentUser.h"
 
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <vector>
@@ -59,6 +60,13 @@ public:
     // The sound the start form turns to at each opening: on (1) unless the
     // settings say off (0).
     void setSoundAtStart(bool on) { soundAtStart_ = on ? 1 : 0; }
+    // The settings that may differ from pupil to pupil (Scan ... TimeFactor),
+    // as the settings files give them; a chosen pupil's own file goes over
+    // them (accessSettings()) until another pupil is chosen.
+    void setAccessSettings(const QMap<QString, QString>& values);
+    const QMap<QString, QString>& accessSettings() const { return access_; }
+    // The factor of the fluency time for the pupil now chosen: 1 to 3.
+    double timeFactor() const;
 
     // ---- windows (Program.cpp)
     StartForm* openStartForm();
@@ -148,6 +156,8 @@ public:
 
 signals:
     void ended();
+    // A chosen pupil brought other access settings than those in force.
+    void accessSettingsChanged(const QMap<QString, QString>& values);
 
 private:
     // Opens the window held in SLOT: brings it forward when it is open, else
@@ -161,6 +171,9 @@ private:
     Platform platform_;
     Session session_;
     qint16 soundAtStart_ = 1;
+    QMap<QString, QString> baseAccess_;
+    QMap<QString, QString> access_;
+    QString accessStem_; // the pupil whose settings are in force
     PendingResult result_;
     CurrentUser user_;
     TextSettings text_;

@@ -3,6 +3,7 @@
 #include "shell/Program.h"
 
 #include "forms/StartForm.h"
+#include "users/PupilSettings.h"
 #include "users/UserOperations.h"
 
 namespace zefro {
@@ -36,6 +37,33 @@ void Program::ShowUsersList()
 void Program::SelectUser()
 {
     withUserOperations(*this, [](UserOperations& ops) { ops.SelectUser(); });
+    // The pupil's own settings are read now, and only now.
+    const QString stem = user_.currentStems[0];
+    if (stem == accessStem_)
+        return;
+    accessStem_ = stem;
+    QMap<QString, QString> values = baseAccess_;
+    const PupilSettings own = ReadPupilSettings(platform_.data, user_.currentStems);
+    for (auto it = own.values.cbegin(); it != own.values.cend(); ++it)
+        values.insert(it.key(), it.value());
+    if (values == access_)
+        return;
+    access_ = values;
+    emit accessSettingsChanged(access_);
+}
+
+void Program::setAccessSettings(const QMap<QString, QString>& values)
+{
+    baseAccess_ = values;
+    access_ = values;
+    accessStem_.clear();
+}
+
+double Program::timeFactor() const
+{
+    bool ok = false;
+    const double f = access_.value(QStringLiteral("TimeFactor")).toDouble(&ok);
+    return ok && f >= 1 ? f : 1.0;
 }
 
 void Program::AddUser()

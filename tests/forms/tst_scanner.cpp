@@ -60,7 +60,7 @@ void TestScanner::stepsOverTheUsedControlsAndPicks()
     s.mode = ScanSettings::Mode::Two;
     s.pickKey = Qt::Key_F5;
     s.stepKey = Qt::Key_F6;
-    zefro::forms::installScanning(s);
+    zefro::forms::setScanning(s);
 
     // The drill form's choices and NEXT QUESTION, beside a control that is
     // no choice (the clock) and a hidden one.

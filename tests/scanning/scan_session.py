@@ -12,7 +12,8 @@ score the picks earned.
 
 Usage: scan_session.py PROGRAM one|two
   one: Scan=one, the highlight steps by itself, Space picks;
-  two: Scan=two with F5 to pick and F6 to step (keys of a switch interface).
+  two: Scan=two, Space and Return; once the pupil is chosen, the pupil's own
+       settings file moves them to F5 to pick and F6 to step.
 """
 import os
 import shutil
@@ -23,7 +24,7 @@ import time
 
 PROGRAM, MODE = sys.argv[1], sys.argv[2]
 TIMEOUT = 30
-PICK, STEP = ("space", None) if MODE == "one" else ("F5", "F6")
+PICK, STEP = ("space", None) if MODE == "one" else ("space", "Return")
 
 
 def fail(message):
@@ -134,12 +135,22 @@ def main():
         if MODE == "one":
             f.write("[General]\nScan=one\nScanSeconds=0.5\n")
         else:
-            f.write("[General]\nScan=two\nScanPickKey=F5\nScanStepKey=F6\n")
+            # The class's settings: two switches on Space and Return; the
+            # pupil's own file, read once the pupil is chosen, moves them to
+            # the keys of the pupil's switch interface.
+            f.write("[General]\nScan=two\n")
+            with open(os.path.join(data, "M-notreg.settings"), "w") as own:
+                own.write("[General]\nScanPickKey=F5\nScanStepKey=F6\n")
     trace = Trace(os.path.join(work, "trace"))
     env = dict(os.environ, ZEFRO_DATA_DIR=data, ZEFRO_MEDIA_DIR=media, XDG_CONFIG_HOME=config,
                XDG_RUNTIME_DIR=runtime, ZEFRO_SCAN_TRACE=trace.path,
                PULSE_SERVER="unix:" + os.path.join(runtime, "no-sound-server"))
     env.pop("QT_QPA_PLATFORM", None)
+    # The server takes connections before the program is started.
+    for _ in range(100):
+        if subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0:
+            break
+        time.sleep(0.05)
     global program
     program = subprocess.Popen([PROGRAM], env=env)
     try:
@@ -155,7 +166,10 @@ def main():
 
 def run(program, trace):
     # The start form: the pupil from the list, level 1, Run.
+    global PICK, STEP
     pick(trace, "Startfrm List1[0]", "the pupil No name")
+    if MODE == "two":
+        PICK, STEP = "F5", "F6"
     pick(trace, "Startfrm Option", "the Levels menu")
     pick(trace, "Option LEVEL_1", "level 1")
     pick(trace, "Startfrm Run", "Run")
