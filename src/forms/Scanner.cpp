@@ -119,6 +119,8 @@ public:
         // once, where its focus is, and gets a whole pace before it moves on.
         connect(qApp, &QApplication::focusChanged, this, [this] {
             QTimer::singleShot(0, this, [this] {
+                if (retired_)
+                    return;
                 std::vector<Item> items;
                 if (!follow(items) && !items.empty())
                     clock_.start();
@@ -129,6 +131,17 @@ public:
             connect(&clock_, &QTimer::timeout, this, [this] { step(); });
             clock_.start();
         }
+    }
+
+    void retire()
+    {
+        qApp->removeEventFilter(this);
+        clock_.stop();
+        disconnect(qApp, nullptr, this, nullptr);
+        if (ring_)
+            ring_->hide();
+        retired_ = true;
+        deleteLater();
     }
 
 protected:
@@ -270,7 +283,10 @@ private:
         write("pick", item);
         clock_.start();
         // Run outside the key's delivery: what it opens may run a loop of its own.
-        QTimer::singleShot(0, this, [this, item] { activate(item); });
+        QTimer::singleShot(0, this, [this, item] {
+            if (!retired_)
+                activate(item);
+        });
     }
 
     void show(const Item& item)
@@ -392,6 +408,7 @@ private:
     QPointer<QWidget> frame_;
     Item current_;
     QPointer<BarRing> ring_;
+    bool retired_ = false;
 };
 
 } // namespace
@@ -399,7 +416,10 @@ private:
 void setScanning(const ScanSettings& settings, const QString& trace)
 {
     static QPointer<Scanner> running;
-    delete running;
+    // Changed from inside a pick (the pupil chosen): the old one goes once
+    // that pick is done, and takes no key or step meanwhile.
+    if (running)
+        running->retire();
     if (settings.mode != ScanSettings::Mode::Off)
         running = new Scanner(settings, trace);
 }
