@@ -172,6 +172,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* w = static_cast<QWidget*>(object);
+    if (className == QLatin1String("zefro::forms::Announcer"))
+        return new QAccessibleWidget(w, QAccessible::Notification);
     if (className == QLatin1String("zefro::forms::Panel3D"))
         return new TextOrButton<Panel3D>(static_cast<Panel3D*>(w));
     if (className == QLatin1String("zefro::forms::PictureBox"))
@@ -198,6 +200,23 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
 }
 
 } // namespace
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+void Announcer::announce(const QString& message)
+{
+    hide();
+    setAccessibleName(message);
+    show();
+    lower();
+}
 
 void installAccessibility()
 {

@@ -1,8 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
-
-class QWidget;
+#include <QWidget>
 
 // What a screen reader gets of the windows beyond what Qt gives by itself:
 // windows as windows, the 3-D panels as text or buttons, pictures and the
@@ -18,6 +17,17 @@ void installAccessibility();
 // their text is part of another item's (the sum's parts, the choice texts)
 // or they carry nothing (lines, hidden picture stores).
 void setReadingOrder(QWidget* container, const QList<QWidget*>& order);
+
+// What happened without a move of the focus (the outcome of a choice, the
+// next sum), said by a screen reader as it is told: an invisible notice that
+// shows for each message. A change of the focused control's name is not
+// enough: the bridge of this Qt sends it in a form Orca cannot speak.
+class Announcer final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* parent);
+    void announce(const QString& message);
+};
 
 // Texts that only a screen reader speaks; the screen shows none of them.
 // Short English source texts, kept here for a later translation (context

@@ -107,6 +107,7 @@ DrillForm::DrillForm(FormHost& program, QWidget* parent)
     // choice as one item (its button speaks the letter and the candidate)
     // followed by its feedback box, then the progress and score lines, the
     // clock and NEXT QUESTION.
+    announcer_ = new Announcer(c);
     setReadingOrder(c, {Label1, text1, Command3D1, Picture3, Command3D2, Picture4, Command3D3, Picture5, Command3D4,
                         Picture6, Label10, Label8, TIM, Command3D5});
 
@@ -179,6 +180,7 @@ void DrillForm::buildQuestion()
     for (int k = 1; k <= 4; ++k)
         choiceLabel(k)->setText(view.choices[k - 1]);
     Label1->setAccessibleName(spokenQuestion());
+    announcer_->announce(spokenQuestion());
     for (int k = 1; k <= 4; ++k) {
         choiceButton(k)->setAccessibleName(spoken::choice(choiceLetter(k), choiceLabel(k)->text()));
         choiceButton(k)->setAccessibleDescription(QString());
@@ -219,6 +221,8 @@ void DrillForm::clickChoice(int k)
     // Told to a screen reader without moving the focus: the clicked button,
     // which has it after a click or a key, takes the outcome into its name.
     choiceButton(k)->setAccessibleName(spoken::choiceAnswered(choiceLetter(k), choiceLabel(k)->text(), right));
+    if (!right)
+        announcer_->announce(spoken::wrong());
     for (DrillSound s : fb.soundsAfterBox) {
         play(s);
         if (!self || isClosing())
@@ -227,6 +231,7 @@ void DrillForm::clickChoice(int k)
     if (!fb.answerText.isEmpty()) {
         text1->setText(fb.answerText);
         choiceButton(k)->setAccessibleDescription(spoken::sumShown(spokenQuestion(), fb.answerText));
+        announcer_->announce(spoken::right() + QStringLiteral(", ") + spoken::sumShown(spokenQuestion(), fb.answerText));
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "forms/Accessibility.h"
 #include "forms/FormKit.h"
 #include "forms/HelpDialog.h"
 
@@ -70,6 +71,7 @@ public:
     QAction* exit;
 
 private:
+    forms::Announcer* announcer_ = nullptr;
     void play(DrillSound sound);
     static QString choiceLetter(int k);
     QString spokenQuestion() const;

@@ -213,8 +213,11 @@ private slots:
         QTest::keyClick(f->Command3D2, Qt::Key_Space);  // B, 8: wrong
         QVERIFY(f->Command3D2->hasFocus());
         const QStringList told = eventsOf({"ObjectShow", "NameChanged", "DescriptionChanged", "Focus"});
+        // The outcome is announced as well: the name change of the focused
+        // button does not reach Orca in a form it can speak.
         QCOMPARE(told, (QStringList{"NameChanged Picture4: wrong", "ObjectShow Picture4",
-                                    "NameChanged Command3D2: B, 8, wrong"}));
+                                    "NameChanged Command3D2: B, 8, wrong", "NameChanged announcer: wrong",
+                                    "ObjectShow announcer"}));
 
         events.clear();
         fx->random.push(0.5f);  // the right box's colour
@@ -225,7 +228,8 @@ private slots:
         QCOMPARE(eventsOf({"ObjectShow", "NameChanged", "DescriptionChanged", "Focus"}),
                  (QStringList{"NameChanged Picture3: right", "ObjectShow Picture3",
                               "NameChanged Command3D1: A, 7, right",
-                              "DescriptionChanged Command3D1: 3 plus 4 is 7"}));
+                              "DescriptionChanged Command3D1: 3 plus 4 is 7",
+                              "NameChanged announcer: right, 3 plus 4 is 7", "ObjectShow announcer"}));
         QVERIFY(f->Command3D1->hasFocus());
         QCOMPARE(readOut(f), (QStringList{"StaticText 3 plus 4", "EditableText answer = 7", "Button A, 7, right",
                                           "Graphic right", "Button B, 8, wrong", "Graphic wrong", "Button C, 6",
