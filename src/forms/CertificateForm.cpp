@@ -3,7 +3,9 @@
 #include "forms/Accessibility.h"
 #include "forms/FormHost.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QTimer>
 #include <algorithm>
 
 namespace zefro {
@@ -59,6 +61,7 @@ CertificateForm::CertificateForm(FormHost& program, QWidget* parent)
     Panel3D1->actsAsButton();
     Panel3D3->actsAsButton();
     setReadingOrder(c, {Panel3D5, Panel3D4, Panel3D8, Panel3D6, Panel3D7, Panel3D9, Panel3D2, Panel3D3, Panel3D1});
+    announcer_ = new Announcer(c);
 
     connect(Panel3D3, &Panel3D::clicked, this, [this] { program_.PrintCertificate(*this); });
     connect(Panel3D1, &Panel3D::clicked, this, [this] { program_.askAnotherSession(); });
@@ -68,6 +71,29 @@ CertificateForm::CertificateForm(FormHost& program, QWidget* parent)
     addKey(Qt::Key_F2, QStringLiteral("F2"), [this] { program_.NamedPrint(*this); });
 
     finishLayout();
+}
+
+bool CertificateForm::event(QEvent* event)
+{
+    // A screen reader says the window and the button with the focus; the
+    // certificate itself is told once, after them, as it first comes up.
+    if (event->type() == QEvent::WindowActivate && !told_) {
+        told_ = true;
+        QTimer::singleShot(0, this, [this] {
+            // Line by line, as sentences; the grade ends its line's sentence.
+            QString told;
+            for (Panel3D* p : {Panel3D5, Panel3D4, Panel3D8, Panel3D6, Panel3D7, Panel3D9, Panel3D2}) {
+                const QString line = p->caption().trimmed();
+                if (line.isEmpty())
+                    continue;
+                if (!told.isEmpty())
+                    told += told.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral(". ");
+                told += line;
+            }
+            announcer_->announce(told);
+        });
+    }
+    return Form::event(event);
 }
 
 } // namespace zefro

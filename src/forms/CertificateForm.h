@@ -1,4 +1,5 @@
 #pragma once
+#include "forms/Accessibility.h"
 #include "forms/FormKit.h"
 #include "forms/HelpDialog.h"
 
@@ -24,8 +25,13 @@ public:
     forms::Panel3D* Panel3D1;  // the NEXT button
     HelpDialog CMDialog1;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     FormHost& program_;
+    forms::Announcer* announcer_ = nullptr;
+    bool told_ = false;
 };
 
 } // namespace zefro

@@ -155,7 +155,10 @@ def run(speech, program):
     step(speech, "the second question", ["space"], [r"^notification \d+ plus \d+\.$"])
     # The certificate: its lines, then its buttons.
     step(speech, "the certificate", ["space"],
-         [r"ZEFRO #1", r"NEXT"])
+         [r"^ZEFRO #1 frame", r"^NEXT push button",
+          # Its lines, top to bottom, in sentences (which the speech splits).
+          r"^notification ZEFRO #1 LEVEL 1\.\s+TODAY'S DATE : .+\.\s+TOTAL TIME ELAPSED : \d\d:\d\d:\d\d\.\s+"
+          r"TOTAL NUMBER OF QUESTION : 2\.\s+No name\.\s+YOU MADE (0|50|100)%, YOUR GRADE IS: [A-F]\.$"])
     step(speech, "PRINT", ["Tab"], [r"^PRINT"])
     step(speech, "NEXT", ["Tab"], [r"^NEXT"])
     step(speech, "another session?", ["space"], [r"Do you want to run another session\?"])
