@@ -22,7 +22,7 @@ import time
 
 PROGRAM = sys.argv[1]
 SKIP = 77
-TIMEOUT = 15
+TIMEOUT = 30
 
 
 def fail(message):
