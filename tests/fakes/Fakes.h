@@ -78,7 +78,7 @@ struct Prompt {
     QString defaultText;
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
-    QStringList values; // offered by an input box
+    QStringList values{}; // offered by an input box
 };
 
 // Answers prompts from scripts and records every prompt shown. Message boxes
