@@ -40,7 +40,9 @@ double contrast(QRgb a, QRgb b)
 
 // The contrast of the text in AREA of a snapshot: the commonest colour is
 // what lies behind, the commonest of the others that differs from it at all
-// is the text (the rest are its smoothed edges). 0 when there is no text.
+// is the text (the rest are its smoothed edges; where an edge shade is as
+// common as the text, the text is the one further from the background, so
+// that the hash's order never decides). 0 when there is no text.
 double textContrast(const QImage& shot, const QRect& area)
 {
     QHash<QRgb, int> counts;
@@ -56,7 +58,8 @@ double textContrast(const QImage& shot, const QRect& area)
     QRgb text = back;
     int next = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.key() != back && contrast(it.key(), back) > 1.5 && it.value() > next)
+        if (it.key() != back && contrast(it.key(), back) > 1.5
+            && (it.value() > next || (it.value() == next && contrast(it.key(), back) > contrast(text, back))))
             next = it.value(), text = it.key();
     return next == 0 ? 0 : contrast(text, back);
 }
