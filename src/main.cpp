@@ -222,8 +222,6 @@ CommandLine parseCommandLine(int argc, char* argv[])
         return wrong(QStringLiteral("the table of sums is of one folder (try --help)"));
     if (hasAs && commandAction != CommandLine::ImportPupil)
         return wrong(QStringLiteral("--as goes with --import-pupil (try --help)"));
-    if (report && !csv && line.folders.size() > 1)
-        return wrong(QStringLiteral("the report window shows one class; several folders go with --csv (try --help)"));
     if (commandAction != CommandLine::Run)
         line.action = commandAction;
     else if (report)
@@ -374,9 +372,7 @@ int main(int argc, char* argv[])
     // the desktop finds the program's icon through its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("zefro1"));
     if (line.action == CommandLine::Report) {
-        const QString folder = line.folders.isEmpty() ? QString() : QDir(line.folders[0]).absolutePath();
-        return zefro::report::RunReportWindow(folder.isEmpty() ? settings.dataFolder()
-                                                               : zefro::DataFolder(folder, folder));
+        return zefro::report::RunReportWindow(settings.dataFolder(), line.folders);
     }
     QApplication::setQuitOnLastWindowClosed(false);
     zefro::forms::installFontSubstitutions();

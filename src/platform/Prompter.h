@@ -4,7 +4,8 @@
 
 namespace zefro {
 
-enum class Buttons { Ok, YesNo };
+// NoYes: Yes and No, No the default, for a question whose Yes cannot be undone.
+enum class Buttons { Ok, YesNo, NoYes };
 enum class Icon { None, Critical, Question, Exclamation, Information };
 enum class Answer { Ok, Yes, No };
 

@@ -372,8 +372,10 @@ QString csvField(const QString& field)
 namespace {
 
 // The rows of one class: ROWS of REPORT (all when empty), each level a row,
-// behind the class's name when there are several classes.
-void appendCsvRows(QString& out, const QString* className, const ClassReport& report, const std::vector<int>& rows)
+// behind the class's name when there are several classes (CLASSNAME, else
+// each pupil's own when PERPUPIL).
+void appendCsvRows(QString& out, const QString* className, const ClassReport& report, const std::vector<int>& rows,
+                   bool perPupil = false)
 {
     std::vector<int> order = rows;
     if (order.empty())
@@ -386,8 +388,8 @@ void appendCsvRows(QString& out, const QString* className, const ClassReport& re
         for (int level = 0; level < 4; ++level) {
             const LevelCell& c = row.levels[level];
             QStringList f{csvField(SpreadsheetSafe(row.name)), QString::number(level + 1), StateWord(c.state)};
-            if (className)
-                f.prepend(csvField(SpreadsheetSafe(*className)));
+            if (className || perPupil)
+                f.prepend(csvField(SpreadsheetSafe(className ? *className : row.className)));
             const bool read = c.state == HistoryState::Kept || c.state == HistoryState::Damaged;
             f << (read ? QString::number(c.sessions) : QString());
             f << (c.best ? QString::number(c.best->percent) : QString());
@@ -412,6 +414,13 @@ QByteArray ClassReportCsv(const ClassReport& report, const std::vector<int>& row
 {
     QString out = kCsvHeader;
     appendCsvRows(out, nullptr, report, rows);
+    return out.toUtf8();
+}
+
+QByteArray ClassReportCsvWithClasses(const ClassReport& report, const std::vector<int>& rows)
+{
+    QString out = QStringLiteral("class,") + kCsvHeader;
+    appendCsvRows(out, nullptr, report, rows, true);
     return out.toUtf8();
 }
 

@@ -81,6 +81,7 @@ struct LevelCell {
 
 struct PupilRow {
     QString name;
+    QString className; // the pupil's class where a report holds several
     std::array<QString, 4> stems;
     std::array<LevelCell, 4> levels;
 };
@@ -134,6 +135,9 @@ QString SpreadsheetSafe(const QString& field);
 // pupil of ROWS (indices into REPORT's pupils, in that order; all of them
 // when empty) and level.
 QByteArray ClassReportCsv(const ClassReport& report, const std::vector<int>& rows = {});
+// The same with a "class" column first, from each pupil's className: the
+// rows of several classes in an order of their own.
+QByteArray ClassReportCsvWithClasses(const ClassReport& report, const std::vector<int>& rows = {});
 // Several classes (a name and its report each) in one CSV: with more than
 // one, a "class" column comes first; with one, the bytes of ClassReportCsv.
 QByteArray ClassReportsCsv(const std::vector<std::pair<QString, ClassReport>>& classes);

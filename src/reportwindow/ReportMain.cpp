@@ -2,6 +2,7 @@
 
 #include "answers/SumsReport.h"
 #include "forms/TextSettings.h"
+#include "platform/qt/RealPlatform.h"
 #include "reportwindow/ReportWindow.h"
 
 #include <QApplication>
@@ -17,11 +18,14 @@ namespace zefro::report {
 namespace {
 
 // DATA, whose lock wait says at once on ERR that it waits for another copy:
-// the report may wait up to ten seconds for it.
-DataFolder tellingWait(DataFolder data, std::FILE* err)
+// the report may wait up to ten seconds for it. Meanwhile it runs THEN, else
+// it sleeps.
+DataFolder tellingWait(DataFolder data, std::FILE* err, DataFolder::LockWait then = {})
 {
     auto told = std::make_shared<bool>(false);
-    data.setLockWait([err, told](bool done) {
+    data.setLockWait([err, told, then](bool done) {
+        if (then)
+            then(done);
         if (done)
             return;
         if (!*told) {
@@ -31,23 +35,32 @@ DataFolder tellingWait(DataFolder data, std::FILE* err)
             std::fputs(text.arg(DataFolder::kLockWaitMs / 1000).toLocal8Bit().constData(), err);
             std::fflush(err);
         }
-        QThread::msleep(2);
+        if (!then)
+            QThread::msleep(2);
     });
     return data;
 }
 
 } // namespace
 
+std::vector<std::pair<QString, QString>> NamedFolders(const QStringList& dirs)
+{
+    std::vector<std::pair<QString, QString>> named;
+    for (const QString& dir : dirs) {
+        const QString root = QDir::cleanPath(QDir(dir).absolutePath());
+        const QString name = QFileInfo(root).fileName();
+        named.emplace_back(root, name.isEmpty() ? root : name);
+    }
+    return named;
+}
+
 int WriteReportCsv(std::FILE* out, std::FILE* err, const DataFolder& data, const QStringList& dirs)
 {
     std::vector<std::pair<QString, ClassReport>> classes;
     if (dirs.isEmpty())
         classes.emplace_back(QString(), ReadClassReport(tellingWait(data, err)));
-    for (const QString& dir : dirs) {
-        const QString root = QDir::cleanPath(QDir(dir).absolutePath());
-        const QString name = QFileInfo(root).fileName();
-        classes.emplace_back(name.isEmpty() ? root : name, ReadClassReport(tellingWait(DataFolder(root, root), err)));
-    }
+    for (const auto& [root, name] : NamedFolders(dirs))
+        classes.emplace_back(name, ReadClassReport(tellingWait(DataFolder(root, root), err)));
     for (const auto& [name, report] : classes) {
         if (!report.error.isEmpty()) {
             std::fprintf(err, "zefro1: %s\n", qPrintable(report.error));
@@ -78,10 +91,15 @@ int WriteSumsCsv(std::FILE* out, std::FILE* err, const DataFolder& data, const Q
                : 1;
 }
 
-int RunReportWindow(const DataFolder& data)
+int RunReportWindow(const DataFolder& data, const QStringList& dirs)
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app-icon.svg")));
-    ReportWindow window(tellingWait(data, stderr), TextSettings{}.titleText);
+    std::vector<ReportWindow::Class> classes;
+    if (dirs.isEmpty())
+        classes.push_back({QString(), tellingWait(data, stderr, PaintingLockWait())});
+    for (const auto& [root, name] : NamedFolders(dirs))
+        classes.push_back({name, tellingWait(DataFolder(root, root), stderr, PaintingLockWait())});
+    ReportWindow window(std::move(classes), TextSettings{}.titleText);
     window.show();
     return QApplication::exec();
 }

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace zefro::report {
 
@@ -19,8 +21,13 @@ int WriteReportCsv(std::FILE* out, std::FILE* err, const DataFolder& data, const
 // and counted on ERR.
 int WriteSumsCsv(std::FILE* out, std::FILE* err, const DataFolder& data, const QStringList& dirs = {});
 
-// zefro1 --report: the report window over DATA, until it is closed. The
-// caller has made the QApplication.
-int RunReportWindow(const DataFolder& data);
+// The classes of DIRS: each folder's absolute path and its own name (the
+// path itself for the root), in the order given.
+std::vector<std::pair<QString, QString>> NamedFolders(const QStringList& dirs);
+
+// zefro1 --report [DIR...]: the report window over DATA, or over each folder
+// of DIRS (with a class column when there are several), until it is closed.
+// The caller has made the QApplication.
+int RunReportWindow(const DataFolder& data, const QStringList& dirs = {});
 
 } // namespace zefro::report

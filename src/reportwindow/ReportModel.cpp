@@ -105,10 +105,11 @@ QString trendTip(const LevelCell& c)
 
 } // namespace
 
-void ReportModel::setReport(ClassReport report)
+void ReportModel::setReport(ClassReport report, bool classColumn)
 {
     beginResetModel();
     report_ = std::move(report);
+    classColumn_ = classColumn;
     rebuild();
     endResetModel();
 }
@@ -137,13 +138,21 @@ int ReportModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(shown_.pupils.size());
 }
 
-int ReportModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+int ReportModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kColumns + (classColumn_ ? 1 : 0);
+}
 
 QVariant ReportModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const PupilRow& row = shown_.pupils[static_cast<std::size_t>(index.row())];
+    if (index.column() == classColumn()) {
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == kSortRole)
+            return row.className;
+        return {};
+    }
     const int level = levelOf(index.column());
     // Cells with nothing read sort below every figure.
     const double none = -1e9;
@@ -222,6 +231,10 @@ QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int r
 {
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(section, orientation, role);
+    if (section == classColumn())
+        return role == Qt::ToolTipRole
+                   ? QCoreApplication::translate("zefro::report::ReportWindow", "The pupil's class: the name of its data folder")
+                   : QCoreApplication::translate("zefro::report::ReportWindow", "Class");
     const int level = levelOf(section);
     if (level == 0) {
         switch (section) {
@@ -277,11 +290,18 @@ bool ReportProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParen
 
 bool ReportProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    if (left.column() != Name)
+    const auto* model = qobject_cast<const ReportModel*>(sourceModel());
+    const bool byClass = model && left.column() == model->classColumn();
+    if (left.column() != Name && !byClass)
         return QSortFilterProxyModel::lessThan(left, right);
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    const int c = collator.compare(left.data().toString(), right.data().toString());
+    collator.setNumericMode(byClass); // 9b before 10a
+    int c = collator.compare(left.data().toString(), right.data().toString());
+    if (c == 0 && byClass) { // a class's pupils by name
+        collator.setNumericMode(false);
+        c = collator.compare(left.siblingAtColumn(Name).data().toString(), right.siblingAtColumn(Name).data().toString());
+    }
     return c != 0 ? c < 0 : left.row() < right.row();
 }
 

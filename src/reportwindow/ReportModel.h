@@ -28,7 +28,11 @@ public:
     static constexpr int kSortRole = Qt::UserRole;
     static constexpr int kTrendRole = Qt::UserRole + 1;
 
-    void setReport(ClassReport report);
+    // With CLASSCOLUMN, one more column after the others names each pupil's
+    // class (PupilRow::className): the report holds several.
+    void setReport(ClassReport report, bool classColumn = false);
+    // The class column, or -1.
+    int classColumn() const { return classColumn_ ? kColumns : -1; }
     const ClassReport& report() const { return report_; }
     // The report as the window shows it: the cells of the date range.
     const ClassReport& shown() const { return shown_; }
@@ -48,6 +52,7 @@ private:
     ClassReport report_;
     ClassReport shown_;
     QDate from_, to_;
+    bool classColumn_ = false;
 };
 
 // Sorts the names by the language's collation and filters them by name

@@ -1,12 +1,17 @@
 #include "reportwindow/ReportWindow.h"
 
-#include "reportwindow/ClassSumsWindow.h"
+#include "platform/Language.h"
+#include "platform/RandomSource.h"
 #include "platform/TextFile.h"
 #include "platform/qt/GraphWidget.h"
 #include "platform/qt/LazyView.h"
+#include "platform/qt/QtPrompter.h"
+#include "reportwindow/ClassSumsWindow.h"
 #include "reportwindow/ReportGraph.h"
 #include "reportwindow/ReportPrint.h"
 #include "reportwindow/TrendLine.h"
+#include "school/SchoolCommands.h"
+#include "users/PupilRecords.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -58,11 +63,33 @@ void closeOnEscapeOrCtrlW(QWidget* window)
         QObject::connect(new QShortcut(key, window), &QShortcut::activated, window, &QWidget::close);
 }
 
+// A line of the teacher's commands, which are written to follow "zefro1: ",
+// as the first line of a box.
+QString sentence(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+// The most skipped lines one box lists.
+constexpr int kLinesInABox = 20;
+
 } // namespace
 
 ReportWindow::ReportWindow(DataFolder data, QString titleText, QWidget* parent, QDate today)
-    : QMainWindow(parent), data_(std::move(data)), titleText_(std::move(titleText)), today_(today)
+    : ReportWindow(std::vector<Class>{Class{QString(), std::move(data)}}, std::move(titleText), parent, today)
 {
+}
+
+ReportWindow::~ReportWindow() = default;
+
+ReportWindow::ReportWindow(std::vector<Class> classes, QString titleText, QWidget* parent, QDate today)
+    : QMainWindow(parent), classes_(std::move(classes)), titleText_(std::move(titleText)), today_(today),
+      ownPrompter_(std::make_unique<QtPrompter>()), prompter_(ownPrompter_.get())
+{
+    if (classes_.empty())
+        classes_.push_back(Class{QString(), DataFolder::fromEnvironment()});
     setObjectName(QStringLiteral("ReportWindow"));
     setWindowTitle(tr("%1 - Class report").arg(titleText_));
     setWindowIcon(QApplication::windowIcon());
@@ -73,7 +100,19 @@ ReportWindow::ReportWindow(DataFolder data, QString titleText, QWidget* parent, 
     folder_ = new QLabel(central);
     folder_->setObjectName(QStringLiteral("folder"));
     folder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(folder_);
+    // The two buttons that change the folder sit apart, beside its name.
+    auto* folderBar = new QHBoxLayout;
+    folderBar->addWidget(folder_, 1);
+    auto* addButton = new QPushButton(tr("&Add pupils…"), central);
+    addButton->setObjectName(QStringLiteral("addPupils"));
+    addButton->setToolTip(tr("Adds every name of a class list to the pupils: a text file with one name a line, "
+                             "or a CSV file with a name column"));
+    auto* forgetButton = new QPushButton(tr("For&get pupil…"), central);
+    forgetButton->setObjectName(QStringLiteral("forgetPupil"));
+    forgetButton->setToolTip(tr("Removes the chosen pupil and all of the pupil's files from the folder, after asking"));
+    folderBar->addWidget(addButton);
+    folderBar->addWidget(forgetButton);
+    layout->addLayout(folderBar);
 
     auto* bar = new QHBoxLayout;
     auto* filterLabel = new QLabel(tr("&Filter by name:"), central);
@@ -161,6 +200,9 @@ ReportWindow::ReportWindow(DataFolder data, QString titleText, QWidget* parent, 
     connect(printPupilButton, &QPushButton::clicked, this, [this] { printPupil(); });
     connect(reloadButton, &QPushButton::clicked, this, &ReportWindow::reload);
     connect(sumsButton, &QPushButton::clicked, this, &ReportWindow::openSums);
+    connect(addButton, &QPushButton::clicked, this, &ReportWindow::addPupils);
+    connect(forgetButton, &QPushButton::clicked, this, [this] { forgetPupil(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, &ReportWindow::placeClassColumn);
     // A double-click, or Enter on the current cell; not the view's activated(),
     // which also comes with a double-click and, on some desktops, with one click.
     connect(table_, &QTableView::doubleClicked, this, &ReportWindow::activated);
@@ -173,6 +215,10 @@ ReportWindow::ReportWindow(DataFolder data, QString titleText, QWidget* parent, 
         return QFileDialog::getSaveFileName(parent, windowTitle(), QStringLiteral("class-report.csv"),
                                             QStringLiteral("CSV (*.csv)"));
     };
+    openDialog_ = [](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, tr("Add pupils from a class list"), QString(),
+                                            tr("Class lists (*.txt *.csv);;All files (*)"));
+    };
 
     reload();
     table_->resizeColumnsToContents();
@@ -181,9 +227,14 @@ ReportWindow::ReportWindow(DataFolder data, QString titleText, QWidget* parent, 
 
 ClassSumsWindow* ReportWindow::openSums()
 {
+    // Over several classes, the sums of the chosen pupil's class.
+    const Class& shown = classOf(chosenRow());
+    if (sums_ && sumsFolder_ != shown.data.dataRoot())
+        delete sums_.data();
     if (!sums_) {
-        sums_ = new ClassSumsWindow(data_, titleText_, this);
+        sums_ = new ClassSumsWindow(shown.data, titleText_, this);
         sums_->setAttribute(Qt::WA_DeleteOnClose);
+        sumsFolder_ = shown.data.dataRoot();
     } else {
         sums_->reload();
     }
@@ -195,9 +246,31 @@ ClassSumsWindow* ReportWindow::openSums()
 
 void ReportWindow::reload()
 {
-    ClassReport r = ReadClassReport(data_, today_);
+    ClassReport r;
+    classOfRow_.clear();
+    if (classes_.size() == 1) {
+        r = ReadClassReport(classes_.front().data, today_);
+        classOfRow_.assign(r.pupils.size(), 0);
+    } else {
+        QStringList folders, errors;
+        r.today = today_;
+        for (std::size_t c = 0; c < classes_.size(); ++c) {
+            ClassReport one = ReadClassReport(classes_[c].data, today_);
+            folders << one.folder;
+            if (!one.error.isEmpty())
+                //: A class's name and why its folder could not be read.
+                errors << tr("%1: %2").arg(classes_[c].name, one.error);
+            for (PupilRow& row : one.pupils) {
+                row.className = classes_[c].name;
+                r.pupils.push_back(std::move(row));
+                classOfRow_.push_back(static_cast<int>(c));
+            }
+        }
+        r.folder = folders.join(QStringLiteral(", "));
+        r.error = errors.join(QStringLiteral("; "));
+    }
     const QString error = r.error;
-    model_->setReport(std::move(r));
+    model_->setReport(std::move(r), classes_.size() > 1);
     showFolder();
     if (!error.isEmpty())
         tell(tr("The class report could not be read: %1.").arg(error));
@@ -206,9 +279,12 @@ void ReportWindow::reload()
 void ReportWindow::showFolder()
 {
     const ClassReport& r = model_->report();
-    folder_->setText(tr("Folder: %1").arg(QDir::toNativeSeparators(r.folder)));
+    folder_->setText(classes_.size() > 1 ? tr("Folders: %1").arg(QDir::toNativeSeparators(r.folder))
+                                         : tr("Folder: %1").arg(QDir::toNativeSeparators(r.folder)));
     if (!r.error.isEmpty())
         note_->setText(tr("The class report could not be read: %1.").arg(r.error));
+    else if (r.pupils.empty() && classes_.size() > 1)
+        note_->setText(tr("None of these folders holds a pupil yet: no one has played there, or they are not the folders the drill uses."));
     else if (r.pupils.empty())
         note_->setText(tr("This folder holds no pupil yet: no one has played here, or it is not the folder the drill uses."));
     else if (proxy_->rowCount() == 0)
@@ -267,7 +343,7 @@ QString ReportWindow::selectionText() const
     if (model_->hasRange())
         parts << rangeText();
     const int column = table_->horizontalHeader()->sortIndicatorSection();
-    if (column > 0 && column < kColumns) {
+    if (column > 0 && column < model_->columnCount()) {
         const QString title =
             model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().replace(QLatin1Char('\n'), QLatin1Char(' '));
         parts << (table_->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder
@@ -290,7 +366,8 @@ bool ReportWindow::exportCsv()
         return false;
     QSaveFile file(path);
     // What the window shows: its rows in its order, the cells of its range.
-    const QByteArray bytes = ClassReportCsv(model_->shown(), proxy_->sourceRows());
+    const QByteArray bytes = classes_.size() > 1 ? ClassReportCsvWithClasses(model_->shown(), proxy_->sourceRows())
+                                                 : ClassReportCsv(model_->shown(), proxy_->sourceRows());
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
     tell(tr("The report could not be saved as %1: %2.").arg(path, file.errorString()));
@@ -303,8 +380,13 @@ bool ReportWindow::print()
     const ViewEntries* view = View();
     const PrintHeading h = heading();
     const std::vector<int> rows = proxy_->sourceRows();
+    ClassReport shown = model_->shown();
+    if (classes_.size() > 1)
+        for (PupilRow& row : shown.pupils)
+            //: A pupil's name and class on the printed report of several classes.
+            row.name = tr("%1 (%2)").arg(row.name, row.className);
     const int pages = view ? view->printPages(this, windowTitle(), printDialog_, [&](QPagedPaintDevice& printer) {
-        return PrintReport(model_->shown(), rows, printer, h);
+        return PrintReport(shown, rows, printer, h);
     })
                            : 0;
     if (pages < 0)
@@ -315,12 +397,22 @@ bool ReportWindow::print()
     return false;
 }
 
+int ReportWindow::chosenRow() const
+{
+    const QModelIndex current = proxy_->mapToSource(table_->currentIndex());
+    return current.isValid() ? current.row() : (proxy_->rowCount() == 1 ? proxy_->sourceRows().front() : -1);
+}
+
+const ReportWindow::Class& ReportWindow::classOf(int row) const
+{
+    const std::size_t c = row >= 0 && std::size_t(row) < classOfRow_.size() ? std::size_t(classOfRow_[std::size_t(row)]) : 0;
+    return classes_[c];
+}
+
 bool ReportWindow::printPupil(int row)
 {
-    if (row < 0) {
-        const QModelIndex current = proxy_->mapToSource(table_->currentIndex());
-        row = current.isValid() ? current.row() : (proxy_->rowCount() == 1 ? proxy_->sourceRows().front() : -1);
-    }
+    if (row < 0)
+        row = chosenRow();
     if (row < 0 || row >= model_->rowCount()) {
         tell(tr("Choose a pupil in the table first."));
         return false;
@@ -329,6 +421,7 @@ bool ReportWindow::printPupil(int row)
     const ViewEntries* view = View();
     PrintHeading h = heading();
     h.selection = rangeText(); // a pupil's page has no sort or filter
+    h.folder = QDir::toNativeSeparators(classOf(row).data.dataRoot());
     const int pages = view ? view->printPages(this, pupil.name, printDialog_, [&](QPagedPaintDevice& printer) {
         return PrintPupil(pupil, today_, printer, h);
     })
@@ -369,8 +462,9 @@ QWidget* ReportWindow::openGraph(int row, int level)
     // Read again: a session may have been recorded since the report was.
     std::optional<QByteArray> bytes;
     {
-        const DataLock lock(data_);
-        bytes = ReadHistoryBytes(data_, pupil.stems[static_cast<std::size_t>(level - 1)]).bytes;
+        const DataFolder& data = classOf(row).data;
+        const DataLock lock(data);
+        bytes = ReadHistoryBytes(data, pupil.stems[static_cast<std::size_t>(level - 1)]).bytes;
     }
     if (!bytes) {
         tell(tr("There is no history of %1 at level %2 to show.").arg(pupil.name, QString::number(level)));
@@ -405,6 +499,92 @@ QWidget* ReportWindow::openGraph(int row, int level)
     window->resize(633, 461); // the graph form's size
     window->show();
     return window;
+}
+
+void ReportWindow::placeClassColumn()
+{
+    // Where the CSV has it: first. A reset of the model forgets the move.
+    if (const int column = model_->classColumn(); column >= 0)
+        table_->horizontalHeader()->moveSection(table_->horizontalHeader()->visualIndex(column), 0);
+}
+
+bool ReportWindow::addPupils()
+{
+    std::size_t c = 0;
+    if (classes_.size() > 1) {
+        QStringList names;
+        for (const Class& k : classes_)
+            names << k.name;
+        const int row = chosenRow();
+        const QString answer =
+            prompter_->input(tr("Add the pupils to which class? (%1)").arg(names.join(QStringLiteral(", "))), titleText_,
+                             row >= 0 ? classOf(row).name : classes_.front().name)
+                .trimmed();
+        if (answer.isEmpty())
+            return false;
+        const qsizetype i = names.indexOf(answer);
+        if (i < 0) {
+            prompter_->message(tr("There is no class called \"%1\" in this report.").arg(answer), titleText_, Buttons::Ok,
+                               Icon::Exclamation);
+            return false;
+        }
+        c = std::size_t(i);
+    }
+    const QString path = openDialog_(this);
+    if (path.isEmpty())
+        return false;
+    QString why;
+    const std::optional<QByteArray> list = school::ReadNamedFile(path, &why);
+    if (!list) {
+        prompter_->message(sentence(why) + QLatin1Char('.'), titleText_, Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
+    MtRandomSource random;
+    const PupilOutcome out = AddPupils(classes_[c].data, random, *list);
+    if (!out.report.isEmpty())
+        reload();
+    QStringList lines;
+    if (!out.error.isEmpty())
+        lines << sentence(out.error) + QLatin1Char('.');
+    else
+        lines << EnglishPlural(tr("%n pupil(s) added.", nullptr, int(out.report.size())), int(out.report.size()));
+    if (!out.skipped.isEmpty()) {
+        lines << QString() << tr("Not added:");
+        lines << out.skipped.mid(0, kLinesInABox);
+        const int more = int(out.skipped.size()) - kLinesInABox;
+        if (more > 0)
+            lines << EnglishPlural(tr("… and %n more line(s).", nullptr, more), more);
+    }
+    prompter_->message(lines.join(QLatin1Char('\n')), titleText_, Buttons::Ok, out.ok ? Icon::Information : Icon::Exclamation);
+    return out.ok;
+}
+
+bool ReportWindow::forgetPupil(int row)
+{
+    if (row < 0)
+        row = chosenRow();
+    if (row < 0 || row >= model_->rowCount()) {
+        tell(tr("Choose a pupil in the table first."));
+        return false;
+    }
+    const PupilRow& pupil = model_->report().pupils[static_cast<std::size_t>(row)];
+    const QString name = pupil.name;
+    const QString question =
+        (classes_.size() > 1 ? tr("Forget %1 of class %2 for good?").arg(name, pupil.className)
+                             : tr("Forget %1 for good?").arg(name)) +
+        QStringLiteral("\n\n") +
+        tr("This removes %1 from the list of pupils and deletes the pupil's histories and answer records of every "
+           "level, the pupil's rows in the top three lists and any result kept for later. It cannot be undone.")
+            .arg(name);
+    if (prompter_->message(question, titleText_, Buttons::NoYes, Icon::Exclamation) != Answer::Yes)
+        return false;
+    const DataFolder& data = classOf(row).data;
+    // The top three's placeholder row carries the day as the drill writes it.
+    const PupilOutcome out = ForgetPupil(data, name, QLocale::system().toString(today_, QLocale::ShortFormat));
+    reload();
+    if (!out.ok)
+        prompter_->message(sentence(out.error) + QLatin1Char('.'), titleText_, Buttons::Ok, Icon::Exclamation);
+    return out.ok;
 }
 
 void ReportWindow::tell(const QString& text)

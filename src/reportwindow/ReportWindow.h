@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/DataFolder.h"
+#include "platform/Prompter.h"
 #include "report/ClassReport.h"
 #include "reportwindow/ReportModel.h"
 #include "reportwindow/ReportPrint.h"
@@ -7,12 +8,15 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QCheckBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPrinter;
+class QPushButton;
 class QTableView;
 
 namespace zefro {
@@ -28,10 +32,17 @@ class ClassSumsWindow;
 // "Print pupil…" (a page of the current pupil) and "Sums…" (the class's
 // sums). A double-click on a level's cell opens that pupil's progress graph
 // of the level in a window of its own, which can print it; no data file is
-// written.
+// written but by "Add pupils…" and "Forget pupil…", which do what
+// --add-pupils and --forget do.
+//
+// Over several folders (one class each), a class column names each pupil's.
 class ReportWindow final : public QMainWindow {
     Q_OBJECT
 public:
+    struct Class {
+        QString name; // the folder's own name, as the column shows it
+        DataFolder data;
+    };
     // Asks for the CSV file's name; empty: cancelled.
     using SaveAsDialog = std::function<QString(QWidget* parent)>;
     // Shows the print dialog for PRINTER; true when the user chose to print.
@@ -39,6 +50,9 @@ public:
     using PrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
 
     ReportWindow(DataFolder data, QString titleText, QWidget* parent = nullptr, QDate today = QDate::currentDate());
+    ReportWindow(std::vector<Class> classes, QString titleText, QWidget* parent = nullptr,
+                 QDate today = QDate::currentDate());
+    ~ReportWindow() override;
 
     // Reads the folder again.
     void reload();
@@ -54,6 +68,13 @@ public:
     QWidget* openGraph(int row, int level);
     // The class's table of sums, in a window of its own ("Sums…").
     ClassSumsWindow* openSums();
+    // Asks for a class list (and, over several classes, the class) and adds
+    // its names; one box tells what was added and what was skipped. False
+    // when cancelled or when anything was skipped or refused.
+    bool addPupils();
+    // Asks whether to forget the pupil in ROW (of the model; the current row
+    // when -1) and does. False when cancelled or refused.
+    bool forgetPupil(int row = -1);
 
     // Shows a message to the teacher; unset, a warning box.
     using Tell = std::function<void(const QString& text)>;
@@ -61,6 +82,13 @@ public:
     void setSaveAsDialog(SaveAsDialog d) { saveAs_ = std::move(d); }
     void setTell(Tell t) { tell_ = std::move(t); }
     void setPrintDialog(PrintDialog d) { printDialog_ = std::move(d); }
+    // Asks for the class list to open; empty: cancelled.
+    using OpenDialog = std::function<QString(QWidget* parent)>;
+    void setOpenDialog(OpenDialog d) { openDialog_ = std::move(d); }
+    // The questions and boxes of Add pupils and Forget pupil; unset, Qt's.
+    void setPrompter(Prompter& p) { prompter_ = &p; }
+
+    const std::vector<Class>& classes() const { return classes_; }
 
     ReportModel* model() const { return model_; }
     ReportProxy* proxy() const { return proxy_; }
@@ -78,8 +106,15 @@ private:
     QString selectionText() const;
     QString rangeText() const;
     PrintHeading heading() const;
+    // The row of the model the teacher means: the current one, else the only
+    // one shown; -1 when none.
+    int chosenRow() const;
+    // The class of the pupil in ROW of the model.
+    const Class& classOf(int row) const;
+    void placeClassColumn();
 
-    DataFolder data_;
+    std::vector<Class> classes_;
+    std::vector<int> classOfRow_;
     QString titleText_;
     QDate today_;
     ReportModel* model_;
@@ -92,9 +127,13 @@ private:
     QDateEdit* from_;
     QDateEdit* to_;
     SaveAsDialog saveAs_;
+    OpenDialog openDialog_;
+    std::unique_ptr<Prompter> ownPrompter_;
+    Prompter* prompter_;
     PrintDialog printDialog_;
     Tell tell_;
     QPointer<ClassSumsWindow> sums_;
+    QString sumsFolder_; // the folder sums_ shows
 };
 
 } // namespace report

@@ -27,29 +27,14 @@ void put(std::FILE* to, const QString& text) { std::fputs(text.toLocal8Bit().con
 
 void fail(std::FILE* err, const QString& why) { put(err, QStringLiteral("zefro1: %1\n").arg(why)); }
 
-// A file the teacher named: any regular file (a link to one too), read whole.
+// A file the teacher named, or nothing and the line that says why on ERR.
 std::optional<QByteArray> readInput(const QString& path, std::FILE* err)
 {
-    const QString why = [&]() -> QString {
-        const QFileInfo info(path);
-        if (!info.exists())
-            return QCoreApplication::translate("Pupils", kInputMissing);
-        if (!info.isFile())
-            return QCoreApplication::translate("Pupils", kInputNoFile);
-        if (info.size() > kLargestInput)
-            return QCoreApplication::translate("Pupils", kInputTooLarge);
-        return {};
-    }();
-    if (!why.isEmpty()) {
-        fail(err, QCoreApplication::translate("Pupils", kInputUnread).arg(path, why));
-        return std::nullopt;
-    }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        fail(err, QCoreApplication::translate("Pupils", kInputUnread).arg(path, f.errorString()));
-        return std::nullopt;
-    }
-    return f.read(kLargestInput + 1);
+    QString why;
+    std::optional<QByteArray> bytes = ReadNamedFile(path, &why);
+    if (!bytes)
+        fail(err, why);
+    return bytes;
 }
 
 int finish(const PupilOutcome& outcome, std::FILE* out, std::FILE* err)
@@ -65,6 +50,34 @@ int finish(const PupilOutcome& outcome, std::FILE* out, std::FILE* err)
 }
 
 } // namespace
+
+std::optional<QByteArray> ReadNamedFile(const QString& path, QString* why)
+{
+    QString problem = [&]() -> QString {
+        const QFileInfo info(path);
+        if (!info.exists())
+            return QCoreApplication::translate("Pupils", kInputMissing);
+        if (!info.isFile())
+            return QCoreApplication::translate("Pupils", kInputNoFile);
+        if (info.size() > kLargestInput)
+            return QCoreApplication::translate("Pupils", kInputTooLarge);
+        return {};
+    }();
+    if (problem.isEmpty()) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            problem = f.errorString();
+        else if (QByteArray bytes = f.read(kLargestInput + 1); f.error() != QFileDevice::NoError)
+            problem = f.errorString();
+        else if (bytes.size() > kLargestInput) // it grew since
+            problem = QCoreApplication::translate("Pupils", kInputTooLarge);
+        else
+            return bytes;
+    }
+    if (why)
+        *why = QCoreApplication::translate("Pupils", kInputUnread).arg(path, problem);
+    return std::nullopt;
+}
 
 int PrintSettings(const Settings& settings, std::FILE* out)
 {

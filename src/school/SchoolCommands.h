@@ -1,6 +1,8 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <cstdio>
+#include <optional>
 
 namespace zefro {
 
@@ -11,6 +13,11 @@ class Settings;
 // prints what it did on OUT, why it failed on ERR, and returns the exit
 // status (0, or 1 on any failure). Nothing is left half written.
 namespace school {
+
+// The whole of a file the teacher named (any regular file, a link to one
+// too, up to a size far beyond any class list or record), or nothing and
+// *WHY, one line naming the file.
+std::optional<QByteArray> ReadNamedFile(const QString& path, QString* why = nullptr);
 
 // --settings: every setting, its value and where it came from.
 int PrintSettings(const Settings& settings, std::FILE* out);

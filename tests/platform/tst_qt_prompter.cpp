@@ -160,12 +160,14 @@ private slots:
         QTest::addColumn<int>("buttons");
         QTest::addColumn<QString>("close");
         QTest::addColumn<int>("answer");
-        const int ok = int(Buttons::Ok), yesNo = int(Buttons::YesNo);
+        const int ok = int(Buttons::Ok), yesNo = int(Buttons::YesNo), noYes = int(Buttons::NoYes);
         QTest::newRow("OK") << ok << "OK" << int(Answer::Ok);
         QTest::newRow("OK box, Esc") << ok << "Esc" << int(Answer::Ok);
         QTest::newRow("Yes") << yesNo << "Yes" << int(Answer::Yes);
         QTest::newRow("No") << yesNo << "No" << int(Answer::No);
         QTest::newRow("Enter: Yes is the default") << yesNo << "Enter" << int(Answer::Yes);
+        QTest::newRow("Enter: No is the default") << noYes << "Enter" << int(Answer::No);
+        QTest::newRow("No first, Yes") << noYes << "Yes" << int(Answer::Yes);
     }
     void message()
     {

@@ -38,7 +38,8 @@ row export-no-file 2 - '^zefro1: --export-pupil needs a NAME and a FILE' --expor
 row as-alone 2 - '^zefro1: --as goes with --import-pupil' --forget Ann --as Bo
 row two-commands 2 - 'cannot go together' --forget Ann --add-pupils x
 row report-and-command 2 - 'cannot go together' --report --forget Ann
-row window-two-classes 2 - 'several folders go with --csv' --report "$class" "$work/3b"
+# Several classes in the window pass the command line; the display is what is missing here.
+row window-two-classes 2 - "^zefro1: no display found" --report "$class" "$work/3b"
 [ -z "$(ls -A "$class")" ] || { echo "FAIL a wrong command line wrote: $(ls -A "$class")"; status=1; }
 
 # A class list.
