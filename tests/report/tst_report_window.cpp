@@ -1,8 +1,12 @@
 #include "ClassFixture.h"
+#include "fakes/Fakes.h"
+#include "platform/TextFile.h"
 #include "platform/view/QtGraph.h"
+#include "reportwindow/ReportMain.h"
 #include "reportwindow/ReportWindow.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +23,8 @@
 using namespace zefro;
 using namespace zefro::report;
 using zefro::test::ClassFolder;
+using zefro::test::FakePrompter;
+using zefro::test::Prompt;
 
 namespace {
 
@@ -61,6 +67,37 @@ QStringList pdfPages(const QString& pdf)
     p.start(pdftotext, {"-layout", pdf, "-"});
     p.waitForFinished();
     return QString::fromUtf8(p.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
+}
+
+QByteArray fileOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The class column's values, in the order shown.
+QStringList classesShown(const ReportWindow& w)
+{
+    QStringList names;
+    for (int r = 0; r < w.proxy()->rowCount(); ++r)
+        names << w.proxy()->index(r, w.model()->classColumn()).data().toString();
+    return names;
+}
+
+int rowOf(const ReportWindow& w, const QString& name, const QString& className = {})
+{
+    const ClassReport& r = w.model()->report();
+    for (std::size_t i = 0; i < r.pupils.size(); ++i)
+        if (r.pupils[i].name == name && (className.isEmpty() || r.pupils[i].className == className))
+            return int(i);
+    return -1;
 }
 
 } // namespace
@@ -335,6 +372,235 @@ private slots:
         QCOMPARE(tip.split('\n').size(), 2);
         QVERIFY(tip.endsWith(QLocale().toString(QDate(2026, 12, 30), QLocale::ShortFormat) + ": 90%"));
     }
+    // A class list through the button: new names added, the names already
+    // there and the empty line told in one box, the table read again.
+    void addsPupilsFromAClassList()
+    {
+        ReportWindow w(DataFolder(root, root), "ZEFRO #1");
+        FakePrompter prompter;
+        w.setPrompter(prompter);
+        const QString list = dir.filePath("list.csv");
+        writeFile(list, "surname,name\nDoe,Dora\nSmith,ann\n,\nOak,\"Eve\"\n");
+        int asked = 0;
+        w.setOpenDialog([&](QWidget*) { ++asked; return list; });
+        auto* button = w.findChild<QPushButton*>("addPupils");
+        QVERIFY(button);
+        button->click();
+        QCOMPARE(asked, 1);
+        QCOMPARE(prompter.shown.size(), std::size_t(1));
+        const Prompt& box = prompter.shown[0];
+        QCOMPARE(box.kind, Prompt::Message);
+        QCOMPARE(box.icon, Icon::Exclamation);
+        const QStringList lines = box.text.split('\n');
+        QCOMPARE(lines.value(0), QString("2 pupils added."));
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines.mid(1, 2), (QStringList{"", "Not added:"}));
+        QVERIFY2(lines[3].startsWith("line 3: \"ann\" is not added: ") && lines[3].size() > 30, qPrintable(lines[3]));
+        QCOMPARE(lines[4], QString("line 4: an empty line, skipped"));
+        QCOMPARE(namesShown(w), QStringList({"ann", "Bob", "Carla", "Dora", "Eve"}));
+        const QByteArray users = fileOf(root + "/users.dat");
+        QCOMPARE(users.count("ann"), 1);
+        QVERIFY(users.contains("Dora") && users.contains("Eve"));
+
+        // Every name new: told as done.
+        writeFile(list, "Fay\n");
+        QVERIFY(w.addPupils());
+        QCOMPARE(prompter.shown.back().text, QString("1 pupil added."));
+        QCOMPARE(prompter.shown.back().icon, Icon::Information);
+        QCOMPARE(namesShown(w).size(), 6);
+
+        // Cancelled: nothing asked further, nothing written.
+        const auto before = filesOf(root);
+        w.setOpenDialog([](QWidget*) { return QString(); });
+        QVERIFY(!w.addPupils());
+        QCOMPARE(prompter.shown.size(), std::size_t(2));
+        // A file that is not there.
+        w.setOpenDialog([&](QWidget*) { return dir.filePath("nolist.txt"); });
+        QVERIFY(!w.addPupils());
+        QVERIFY2(prompter.shown.back().text.endsWith("nolist.txt could not be read (there is no such file)."),
+                 qPrintable(prompter.shown.back().text));
+        QCOMPARE(filesOf(root), before);
+    }
+
+    // A long list of refusals stays one box of readable size.
+    void aLongListOfSkippedLinesIsCut()
+    {
+        ReportWindow w(DataFolder(root, root), "ZEFRO #1");
+        FakePrompter prompter;
+        w.setPrompter(prompter);
+        const QString list = dir.filePath("list.txt");
+        writeFile(list, QByteArray("Bob\n").repeated(25));
+        w.setOpenDialog([&](QWidget*) { return list; });
+        QVERIFY(!w.addPupils());
+        const QStringList lines = prompter.shown.at(0).text.split('\n');
+        QCOMPARE(lines.first(), QString("0 pupils added."));
+        QCOMPARE(lines.filter(QRegularExpression("^line \\d+: \"Bob\" is not added")).size(), 20);
+        QCOMPARE(lines.last(), QString("… and 5 more lines."));
+    }
+
+    void forgetsTheChosenPupilAfterAsking()
+    {
+        ClassFolder(root).put("H2", "80,2,12/05/26\r0,0,12/01/26\r80,2,12/05/26\r\r\r\n");
+        ReportWindow w(DataFolder(root, root), "ZEFRO #1");
+        FakePrompter prompter;
+        w.setPrompter(prompter);
+        QStringList told;
+        w.setTell([&](const QString& text) { told << text; });
+        auto* button = w.findChild<QPushButton*>("forgetPupil");
+        QVERIFY(button);
+
+        button->click(); // no pupil chosen
+        QCOMPARE(told, QStringList{"Choose a pupil in the table first."});
+        QVERIFY(prompter.shown.empty());
+
+        // Asked and answered No: nothing changes.
+        const auto before = filesOf(root);
+        w.table()->setCurrentIndex(w.proxy()->index(0, columnOf(2, Best))); // ann
+        prompter.answers = {Answer::No};
+        button->click();
+        QCOMPARE(prompter.shown.size(), std::size_t(1));
+        const Prompt& question = prompter.shown[0];
+        QCOMPARE(question.buttons, Buttons::NoYes); // Enter does not erase a pupil
+        QVERIFY2(question.text.startsWith("Forget ann for good?\n\nThis removes ann from the list of pupils and deletes "
+                                          "the pupil's histories and answer records"),
+                 qPrintable(question.text));
+        QVERIFY(question.text.contains("top three") && question.text.contains("cannot be undone"));
+        QCOMPARE(filesOf(root), before);
+        QCOMPARE(namesShown(w).first(), QString("ann"));
+
+        // Answered Yes: ann and her files gone, the others as they were.
+        prompter.answers = {Answer::Yes};
+        button->click();
+        QCOMPARE(prompter.shown.size(), std::size_t(2)); // no box after it worked: the table shows it
+        QCOMPARE(namesShown(w), QStringList({"Bob", "Carla"}));
+        const auto after = filesOf(root);
+        QVERIFY(!after.contains("M2") && !after.contains("H2"));
+        QVERIFY(!after.value("users.dat").contains("ann"));
+        QCOMPARE(after.value("M1"), before.value("M1"));
+        QCOMPARE(after.value("M3"), before.value("M3"));
+    }
+
+    // Another copy holding the folder past the wait: both buttons say so and
+    // leave every file as it was.
+    void aBusyFolderIsToldAndLeftAlone()
+    {
+        DataFolder data(root, root);
+        data.setLockWaitMs(50);
+        ReportWindow w(data, "ZEFRO #1");
+        FakePrompter prompter;
+        w.setPrompter(prompter);
+        const QString list = dir.filePath("list.txt");
+        writeFile(list, "Dora\n");
+        w.setOpenDialog([&](QWidget*) { return list; });
+        const auto before = filesOf(root);
+        const DataLock held(data);
+        QVERIFY(held.isLocked());
+
+        QVERIFY(!w.addPupils());
+        QVERIFY2(prompter.shown.back().text.startsWith("The data folder could not be locked"), qPrintable(prompter.shown.back().text));
+        QCOMPARE(prompter.shown.back().icon, Icon::Exclamation);
+
+        prompter.answers = {Answer::Yes};
+        QVERIFY(!w.forgetPupil(rowOf(w, "ann")));
+        QVERIFY2(prompter.shown.back().text.startsWith("The data folder could not be locked"), qPrintable(prompter.shown.back().text));
+        QCOMPARE(filesOf(root), before);
+        QCOMPARE(namesShown(w), QStringList({"ann", "Bob", "Carla"}));
+    }
+
+    // The folders' own names, as the class column and the CSV name them.
+    void namesEachFolder()
+    {
+        const QString base = dir.filePath("school");
+        QDir().mkpath(base + "/3a");
+        const auto named = NamedFolders({base + "/3a/", base + "/./3a/../3b", "/"});
+        QCOMPARE(named.size(), std::size_t(3));
+        QCOMPARE(named[0], (std::pair<QString, QString>(base + "/3a", "3a")));
+        QCOMPARE(named[1], (std::pair<QString, QString>(base + "/3b", "3b")));
+        QCOMPARE(named[2], (std::pair<QString, QString>("/", "/")));
+    }
+
+    // Two classes whose pupils share names and file names: every row reads,
+    // draws and forgets in its own class's folder.
+    void severalClassesInOneWindow()
+    {
+        // The language's collation (the C locale has none) sorts the classes with numbers as numbers.
+        struct Locale {
+            QLocale before;
+            Locale() { QLocale::setDefault(QLocale("en_US")); }
+            ~Locale() { QLocale::setDefault(before); }
+        } english;
+        const QString a = dir.filePath("10a"), b = dir.filePath("9b");
+        ClassFolder ca(a), cb(b);
+        ca.addPupil("Ann", "1");
+        ca.addPupil("Zed", "2");
+        cb.addPupil("Ann", "1");
+        ca.addHistory(1, "1", {{50, 4}});
+        cb.addHistory(1, "1", {{70, 3}, {90, 2}});
+        ReportWindow w({{"10a", DataFolder(a, a)}, {"9b", DataFolder(b, b)}}, "ZEFRO #1");
+        FakePrompter prompter;
+        w.setPrompter(prompter);
+
+        QCOMPARE(w.model()->columnCount(), kColumns + 1);
+        const int classColumn = w.model()->classColumn();
+        QCOMPARE(w.model()->headerData(classColumn, Qt::Horizontal, Qt::DisplayRole).toString(), QString("Class"));
+        QCOMPARE(w.table()->horizontalHeader()->visualIndex(classColumn), 0); // first, as in the CSV
+        QCOMPARE(namesShown(w), QStringList({"Ann", "Ann", "Zed"}));
+        QCOMPARE(w.findChild<QLabel*>("folder")->text(), "Folders: " + a + ", " + b);
+        w.table()->sortByColumn(classColumn, Qt::AscendingOrder);
+        QCOMPARE(classesShown(w), QStringList({"9b", "10a", "10a"}));
+        QCOMPARE(namesShown(w), QStringList({"Ann", "Ann", "Zed"}));
+        w.setRange(QDate(2026, 12, 1), QDate(2026, 12, 31)); // the model is reset: the column stays first
+        QCOMPARE(w.table()->horizontalHeader()->visualIndex(classColumn), 0);
+        w.setRange({}, {});
+
+        // The graph of 9b's Ann is 9b's history.
+        QWidget* graph = w.openGraph(rowOf(w, "Ann", "9b"), 1);
+        QVERIFY(graph);
+        QCOMPARE(graph->findChild<QtGraph*>("Graph1")->values(1), std::vector<double>({0, 70, 90}));
+        graph->close();
+
+        // The CSV has the class first, in the window's order.
+        const QString out = dir.filePath("classes.csv");
+        w.setSaveAsDialog([&](QWidget*) { return out; });
+        QVERIFY(w.exportCsv());
+        const QList<QByteArray> csv = fileOf(out).split('\n');
+        QVERIFY(csv[0].startsWith("class,name,level,status,"));
+        QVERIFY2(csv[1].startsWith("9b,Ann,1,ok,2,90,"), csv[1].constData());
+        QVERIFY(csv[5].startsWith("10a,Ann,1,ok,1,50,"));
+
+        // Forgetting 9b's Ann leaves 10a's Ann and her file alone.
+        const auto classA = filesOf(a);
+        prompter.answers = {Answer::Yes};
+        QVERIFY(w.forgetPupil(rowOf(w, "Ann", "9b")));
+        QVERIFY(prompter.shown.back().text.startsWith("Forget Ann of class 9b for good?"));
+        QCOMPARE(filesOf(a), classA);
+        QVERIFY(!QFile::exists(b + "/M1"));
+        QCOMPARE(classesShown(w), QStringList({"10a", "10a"}));
+
+        // Pupils go to the class asked for, the current row's by default.
+        const QString list = dir.filePath("list.txt");
+        writeFile(list, "Cy\n");
+        w.setOpenDialog([&](QWidget*) { return list; });
+        w.table()->setCurrentIndex(w.proxy()->index(0, Name));
+        prompter.replies = {"9b"};
+        QVERIFY(w.addPupils());
+        const Prompt& asked = prompter.shown[prompter.shown.size() - 2];
+        QCOMPARE(asked.kind, Prompt::Input);
+        QCOMPARE(asked.text, QString("Add the pupils to which class? (10a, 9b)"));
+        QCOMPARE(asked.defaultText, QString("10a"));
+        QVERIFY(fileOf(b + "/users.dat").contains("Cy"));
+        QVERIFY(!fileOf(a + "/users.dat").contains("Cy"));
+        QCOMPARE(classesShown(w), QStringList({"9b", "10a", "10a"}));
+        prompter.replies = {"4c"};
+        QVERIFY(!w.addPupils());
+        QCOMPARE(prompter.shown.back().text, QString("There is no class called \"4c\" in this report."));
+
+        // One folder: no class column.
+        ReportWindow one(DataFolder(a, a), "ZEFRO #1");
+        QCOMPARE(one.model()->columnCount(), kColumns);
+        QCOMPARE(one.model()->classColumn(), -1);
+    }
+
 };
 
 QTEST_MAIN(TestReportWindow)
