@@ -1440,5 +1440,93 @@ Was du auf Stufe %1 gerechnet hast, wird nicht gespeichert, und die Uhr fängt w
         <source>&amp;Sums…</source>
         <translation>&amp;Aufgaben…</translation>
     </message>
+    <message>
+        <source>The pupil&apos;s class: the name of its data folder</source>
+        <translation>Die Klasse des Kindes: der Name ihres Datenordners</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>&amp;Add pupils…</source>
+        <translation>Kinder &amp;hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Adds every name of a class list to the pupils: a text file with one name a line, or a CSV file with a name column</source>
+        <translation>Fügt jeden Namen einer Klassenliste hinzu: eine Textdatei mit einem Namen je Zeile oder eine CSV-Datei mit einer Spalte name</translation>
+    </message>
+    <message>
+        <source>For&amp;get pupil…</source>
+        <translation>Kind &amp;vergessen…</translation>
+    </message>
+    <message>
+        <source>Removes the chosen pupil and all of the pupil&apos;s files from the folder, after asking</source>
+        <translation>Entfernt das gewählte Kind und alle seine Dateien aus dem Ordner, nach einer Rückfrage</translation>
+    </message>
+    <message>
+        <source>Add pupils from a class list</source>
+        <translation>Kinder aus einer Klassenliste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Class lists (*.txt *.csv);;All files (*)</source>
+        <translation>Klassenlisten (*.txt *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A class&apos;s name and why its folder could not be read.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Folders: %1</source>
+        <translation>Ordner: %1</translation>
+    </message>
+    <message>
+        <source>None of these folders holds a pupil yet: no one has played there, or they are not the folders the drill uses.</source>
+        <translation>In keinem dieser Ordner ist schon ein Kind: Dort hat noch niemand gespielt, oder es sind nicht die Ordner, die das Programm benutzt.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A pupil&apos;s name and class on the printed report of several classes.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Add the pupils to which class? (%1)</source>
+        <translation>Zu welcher Klasse sollen die Kinder kommen? (%1)</translation>
+    </message>
+    <message>
+        <source>There is no class called &quot;%1&quot; in this report.</source>
+        <translation>In dieser Klassenübersicht gibt es keine Klasse „%1“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) added.</source>
+        <translation>
+            <numerusform>%n Kind hinzugefügt.</numerusform>
+            <numerusform>%n Kinder hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>Nicht hinzugefügt:</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more line(s).</source>
+        <translation>
+            <numerusform>… und %n weitere Zeile.</numerusform>
+            <numerusform>… und %n weitere Zeilen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Forget %1 of class %2 for good?</source>
+        <translation>%1 aus der Klasse %2 endgültig vergessen?</translation>
+    </message>
+    <message>
+        <source>Forget %1 for good?</source>
+        <translation>%1 endgültig vergessen?</translation>
+    </message>
+    <message>
+        <source>This removes %1 from the list of pupils and deletes the pupil&apos;s histories and answer records of every level, the pupil&apos;s rows in the top three lists and any result kept for later. It cannot be undone.</source>
+        <translation>Damit wird %1 aus der Liste der Kinder entfernt; die Verläufe und Antworten aller Stufen, die Zeilen bei den besten drei und jedes für später aufbewahrte Ergebnis werden gelöscht. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
 </context>
 </TS>

@@ -1440,5 +1440,93 @@ Lo que has hecho en el nivel %1 no se guardará y el reloj volverá a empezar.</
         <source>&amp;Sums…</source>
         <translation>&amp;Sumas…</translation>
     </message>
+    <message>
+        <source>The pupil&apos;s class: the name of its data folder</source>
+        <translation>La clase: el nombre de su carpeta de datos</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>&amp;Add pupils…</source>
+        <translation>Aña&amp;dir nombres…</translation>
+    </message>
+    <message>
+        <source>Adds every name of a class list to the pupils: a text file with one name a line, or a CSV file with a name column</source>
+        <translation>Añade cada nombre de una lista de clase: un archivo de texto con un nombre por línea, o un archivo CSV con una columna name</translation>
+    </message>
+    <message>
+        <source>For&amp;get pupil…</source>
+        <translation>&amp;Olvidar nombre…</translation>
+    </message>
+    <message>
+        <source>Removes the chosen pupil and all of the pupil&apos;s files from the folder, after asking</source>
+        <translation>Quita el nombre elegido y todos sus archivos de la carpeta, tras preguntar</translation>
+    </message>
+    <message>
+        <source>Add pupils from a class list</source>
+        <translation>Añadir nombres desde una lista de clase</translation>
+    </message>
+    <message>
+        <source>Class lists (*.txt *.csv);;All files (*)</source>
+        <translation>Listas de clase (*.txt *.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A class&apos;s name and why its folder could not be read.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Folders: %1</source>
+        <translation>Carpetas: %1</translation>
+    </message>
+    <message>
+        <source>None of these folders holds a pupil yet: no one has played there, or they are not the folders the drill uses.</source>
+        <translation>Ninguna de estas carpetas tiene todavía a nadie: nadie ha jugado allí, o no son las carpetas que usa el programa.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A pupil&apos;s name and class on the printed report of several classes.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Add the pupils to which class? (%1)</source>
+        <translation>¿A qué clase se añaden los nombres? (%1)</translation>
+    </message>
+    <message>
+        <source>There is no class called &quot;%1&quot; in this report.</source>
+        <translation>En este informe no hay ninguna clase «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) added.</source>
+        <translation>
+            <numerusform>%n nombre añadido.</numerusform>
+            <numerusform>%n nombres añadidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>No añadidos:</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more line(s).</source>
+        <translation>
+            <numerusform>… y %n línea más.</numerusform>
+            <numerusform>… y %n líneas más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Forget %1 of class %2 for good?</source>
+        <translation>¿Olvidar para siempre a %1 de la clase %2?</translation>
+    </message>
+    <message>
+        <source>Forget %1 for good?</source>
+        <translation>¿Olvidar para siempre a %1?</translation>
+    </message>
+    <message>
+        <source>This removes %1 from the list of pupils and deletes the pupil&apos;s histories and answer records of every level, the pupil&apos;s rows in the top three lists and any result kept for later. It cannot be undone.</source>
+        <translation>Esto quita a %1 de la lista y borra sus historiales y respuestas de todos los niveles, sus filas entre los tres mejores y cualquier resultado guardado para más tarde. No se puede deshacer.</translation>
+    </message>
 </context>
 </TS>

@@ -1440,5 +1440,93 @@ Ce que tu as fait au niveau %1 ne sera pas enregistré, et l&apos;horloge repart
         <source>&amp;Sums…</source>
         <translation>&amp;Calculs…</translation>
     </message>
+    <message>
+        <source>The pupil&apos;s class: the name of its data folder</source>
+        <translation>La classe de l’élève : le nom de son dossier de données</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>&amp;Add pupils…</source>
+        <translation>&amp;Ajouter des élèves…</translation>
+    </message>
+    <message>
+        <source>Adds every name of a class list to the pupils: a text file with one name a line, or a CSV file with a name column</source>
+        <translation>Ajoute chaque nom d’une liste de classe : un fichier texte avec un nom par ligne, ou un fichier CSV avec une colonne name</translation>
+    </message>
+    <message>
+        <source>For&amp;get pupil…</source>
+        <translation>&amp;Oublier l’élève…</translation>
+    </message>
+    <message>
+        <source>Removes the chosen pupil and all of the pupil&apos;s files from the folder, after asking</source>
+        <translation>Retire l’élève choisi et tous ses fichiers du dossier, après confirmation</translation>
+    </message>
+    <message>
+        <source>Add pupils from a class list</source>
+        <translation>Ajouter des élèves depuis une liste de classe</translation>
+    </message>
+    <message>
+        <source>Class lists (*.txt *.csv);;All files (*)</source>
+        <translation>Listes de classe (*.txt *.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A class&apos;s name and why its folder could not be read.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Folders: %1</source>
+        <translation>Dossiers : %1</translation>
+    </message>
+    <message>
+        <source>None of these folders holds a pupil yet: no one has played there, or they are not the folders the drill uses.</source>
+        <translation>Aucun de ces dossiers ne contient encore d’élève : personne n’y a joué, ou ce ne sont pas les dossiers qu’utilise le programme.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A pupil&apos;s name and class on the printed report of several classes.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Add the pupils to which class? (%1)</source>
+        <translation>Ajouter les élèves à quelle classe ? (%1)</translation>
+    </message>
+    <message>
+        <source>There is no class called &quot;%1&quot; in this report.</source>
+        <translation>Ce bilan n’a pas de classe « %1 ».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) added.</source>
+        <translation>
+            <numerusform>%n élève ajouté.</numerusform>
+            <numerusform>%n élèves ajoutés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>Non ajoutés :</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more line(s).</source>
+        <translation>
+            <numerusform>… et %n ligne de plus.</numerusform>
+            <numerusform>… et %n lignes de plus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Forget %1 of class %2 for good?</source>
+        <translation>Oublier définitivement %1 de la classe %2 ?</translation>
+    </message>
+    <message>
+        <source>Forget %1 for good?</source>
+        <translation>Oublier définitivement %1 ?</translation>
+    </message>
+    <message>
+        <source>This removes %1 from the list of pupils and deletes the pupil&apos;s histories and answer records of every level, the pupil&apos;s rows in the top three lists and any result kept for later. It cannot be undone.</source>
+        <translation>Cela retire %1 de la liste des élèves et efface ses historiques et ses réponses de tous les niveaux, ses lignes parmi les trois meilleurs et tout résultat gardé pour plus tard. On ne peut pas revenir en arrière.</translation>
+    </message>
 </context>
 </TS>

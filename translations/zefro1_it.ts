@@ -1440,5 +1440,93 @@ Quello che hai fatto al livello %1 non sarà salvato e l&apos;orologio ripartir�
         <source>&amp;Sums…</source>
         <translation>S&amp;omme…</translation>
     </message>
+    <message>
+        <source>The pupil&apos;s class: the name of its data folder</source>
+        <translation>La classe: il nome della sua cartella dei dati</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>&amp;Add pupils…</source>
+        <translation>&amp;Aggiungi nomi…</translation>
+    </message>
+    <message>
+        <source>Adds every name of a class list to the pupils: a text file with one name a line, or a CSV file with a name column</source>
+        <translation>Aggiunge ogni nome di un elenco della classe: un file di testo con un nome per riga, o un file CSV con una colonna name</translation>
+    </message>
+    <message>
+        <source>For&amp;get pupil…</source>
+        <translation>Dimen&amp;tica nome…</translation>
+    </message>
+    <message>
+        <source>Removes the chosen pupil and all of the pupil&apos;s files from the folder, after asking</source>
+        <translation>Toglie il nome scelto e tutti i suoi file dalla cartella, dopo averlo chiesto</translation>
+    </message>
+    <message>
+        <source>Add pupils from a class list</source>
+        <translation>Aggiungi nomi da un elenco della classe</translation>
+    </message>
+    <message>
+        <source>Class lists (*.txt *.csv);;All files (*)</source>
+        <translation>Elenchi della classe (*.txt *.csv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A class&apos;s name and why its folder could not be read.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Folders: %1</source>
+        <translation>Cartelle: %1</translation>
+    </message>
+    <message>
+        <source>None of these folders holds a pupil yet: no one has played there, or they are not the folders the drill uses.</source>
+        <translation>Nessuna di queste cartelle contiene ancora un nome: lì non ha giocato nessuno, oppure non sono le cartelle che usa il programma.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A pupil&apos;s name and class on the printed report of several classes.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Add the pupils to which class? (%1)</source>
+        <translation>A quale classe aggiungere i nomi? (%1)</translation>
+    </message>
+    <message>
+        <source>There is no class called &quot;%1&quot; in this report.</source>
+        <translation>In questo resoconto non c’è nessuna classe «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) added.</source>
+        <translation>
+            <numerusform>%n nome aggiunto.</numerusform>
+            <numerusform>%n nomi aggiunti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>Non aggiunti:</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more line(s).</source>
+        <translation>
+            <numerusform>… e ancora %n riga.</numerusform>
+            <numerusform>… e ancora %n righe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Forget %1 of class %2 for good?</source>
+        <translation>Dimenticare per sempre %1 della classe %2?</translation>
+    </message>
+    <message>
+        <source>Forget %1 for good?</source>
+        <translation>Dimenticare per sempre %1?</translation>
+    </message>
+    <message>
+        <source>This removes %1 from the list of pupils and deletes the pupil&apos;s histories and answer records of every level, the pupil&apos;s rows in the top three lists and any result kept for later. It cannot be undone.</source>
+        <translation>Così %1 viene tolto dall’elenco e vengono cancellate le sue cronologie e risposte di tutti i livelli, le sue righe tra i tre migliori e ogni risultato tenuto da parte. Non si può annullare.</translation>
+    </message>
 </context>
 </TS>

@@ -1440,5 +1440,93 @@ O que você fez no nível %1 não será guardado e o relógio vai começar de no
         <source>&amp;Sums…</source>
         <translation>&amp;Contas…</translation>
     </message>
+    <message>
+        <source>The pupil&apos;s class: the name of its data folder</source>
+        <translation>A turma: o nome da pasta de dados dela</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Turma</translation>
+    </message>
+    <message>
+        <source>&amp;Add pupils…</source>
+        <translation>&amp;Adicionar nomes…</translation>
+    </message>
+    <message>
+        <source>Adds every name of a class list to the pupils: a text file with one name a line, or a CSV file with a name column</source>
+        <translation>Adiciona cada nome de uma lista da turma: um arquivo de texto com um nome por linha, ou um arquivo CSV com uma coluna name</translation>
+    </message>
+    <message>
+        <source>For&amp;get pupil…</source>
+        <translation>Es&amp;quecer nome…</translation>
+    </message>
+    <message>
+        <source>Removes the chosen pupil and all of the pupil&apos;s files from the folder, after asking</source>
+        <translation>Remove o nome escolhido e todos os seus arquivos da pasta, depois de perguntar</translation>
+    </message>
+    <message>
+        <source>Add pupils from a class list</source>
+        <translation>Adicionar nomes de uma lista da turma</translation>
+    </message>
+    <message>
+        <source>Class lists (*.txt *.csv);;All files (*)</source>
+        <translation>Listas da turma (*.txt *.csv);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A class&apos;s name and why its folder could not be read.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Folders: %1</source>
+        <translation>Pastas: %1</translation>
+    </message>
+    <message>
+        <source>None of these folders holds a pupil yet: no one has played there, or they are not the folders the drill uses.</source>
+        <translation>Nenhuma destas pastas tem alguém ainda: ninguém jogou lá, ou estas não são as pastas que o programa usa.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A pupil&apos;s name and class on the printed report of several classes.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Add the pupils to which class? (%1)</source>
+        <translation>Adicionar os nomes a qual turma? (%1)</translation>
+    </message>
+    <message>
+        <source>There is no class called &quot;%1&quot; in this report.</source>
+        <translation>Neste relatório não há nenhuma turma “%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) added.</source>
+        <translation>
+            <numerusform>%n nome adicionado.</numerusform>
+            <numerusform>%n nomes adicionados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>Não adicionados:</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more line(s).</source>
+        <translation>
+            <numerusform>… e mais %n linha.</numerusform>
+            <numerusform>… e mais %n linhas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Forget %1 of class %2 for good?</source>
+        <translation>Esquecer de vez %1 da turma %2?</translation>
+    </message>
+    <message>
+        <source>Forget %1 for good?</source>
+        <translation>Esquecer de vez %1?</translation>
+    </message>
+    <message>
+        <source>This removes %1 from the list of pupils and deletes the pupil&apos;s histories and answer records of every level, the pupil&apos;s rows in the top three lists and any result kept for later. It cannot be undone.</source>
+        <translation>Isto tira %1 da lista e apaga seus históricos e respostas de todos os níveis, suas linhas entre os três melhores e qualquer resultado guardado para depois. Não é possível desfazer.</translation>
+    </message>
 </context>
 </TS>
