@@ -568,6 +568,13 @@ private slots:
         QVERIFY2(csv[1].startsWith("9b,Ann,1,ok,2,90,"), csv[1].constData());
         QVERIFY(csv[5].startsWith("10a,Ann,1,ok,1,50,"));
 
+        // The printout names each pupil's class.
+        const QString pdf = dir.filePath("classes.pdf");
+        w.setPrintDialog(pdfDialog(pdf));
+        QVERIFY(w.print());
+        const QString printed = pdfPages(pdf).join('\f');
+        QVERIFY2(printed.contains("Ann (9b)") && printed.contains("Ann (10a)"), qPrintable(printed.left(600)));
+
         // Forgetting 9b's Ann leaves 10a's Ann and her file alone.
         const auto classA = filesOf(a);
         prompter.answers = {Answer::Yes};
@@ -594,6 +601,18 @@ private slots:
         prompter.replies = {"4c"};
         QVERIFY(!w.addPupils());
         QCOMPARE(prompter.shown.back().text, QString("There is no class called \"4c\" in this report."));
+
+        // A class that cannot be read (its folder gone since) is named; the others are shown.
+        const QString gone = dir.filePath("7z");
+        QVERIFY(QDir().mkpath(gone));
+        ReportWindow gap({{"10a", DataFolder(a, a)}, {"7z", DataFolder(gone, gone)}}, "ZEFRO #1");
+        QStringList told;
+        gap.setTell([&](const QString& text) { told << text; });
+        QVERIFY(QDir(gone).removeRecursively());
+        gap.reload();
+        QCOMPARE(namesShown(gap), QStringList({"Ann", "Zed"}));
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].startsWith("The class report could not be read: 7z: "), qPrintable(told[0]));
 
         // One folder: no class column.
         ReportWindow one(DataFolder(a, a), "ZEFRO #1");
