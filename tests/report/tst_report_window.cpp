@@ -3,6 +3,7 @@
 #include "platform/TextFile.h"
 #include "platform/view/QtGraph.h"
 #include "reportwindow/ReportMain.h"
+#include "reportwindow/ClassSumsWindow.h"
 #include "reportwindow/ReportWindow.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -601,6 +603,20 @@ private slots:
         prompter.replies = {"4c"};
         QVERIFY(!w.addPupils());
         QCOMPARE(prompter.shown.back().text, QString("There is no class called \"4c\" in this report."));
+
+        // The class's sums are those of the chosen pupil's class.
+        const auto sumsNames = [](ClassSumsWindow* sums) {
+            QStringList names;
+            for (int r = 0; r < sums->pupils()->rowCount(); ++r)
+                if (const QTableWidgetItem* item = sums->pupils()->item(r, 0))
+                    names << item->text();
+            return names;
+        };
+        w.table()->setCurrentIndex(w.proxy()->index(2, Name)); // 10a's Zed
+        QVERIFY(sumsNames(w.openSums()).contains("Zed"));
+        w.table()->setCurrentIndex(w.proxy()->index(0, Name)); // 9b's Cy
+        const QStringList nineB = sumsNames(w.openSums());
+        QVERIFY2(nineB.contains("Cy") && !nineB.contains("Zed"), qPrintable(nineB.join(',')));
 
         // A class that cannot be read (its folder gone since) is named; the others are shown.
         const QString gone = dir.filePath("7z");
