@@ -47,6 +47,11 @@
         <source>YOU MADE %1, YOUR GRADE IS:</source>
         <translation>DU HAST %1 RICHTIG, DEINE NOTE IST:</translation>
     </message>
+    <message>
+        <source>%1 LEVEL %2 PRACTICE</source>
+        <extracomment>The certificate&apos;s top line after a practice round of the pupil&apos;s own sums: the program&apos;s title, then the level.</extracomment>
+        <translation>%1 STUFE %2 ÜBUNG</translation>
+    </message>
 </context>
 <context>
     <name>ClassReport</name>
@@ -990,6 +995,14 @@ Was du auf Stufe %1 gerechnet hast, wird nicht gespeichert, und die Uhr fängt w
         <source>it is not one of the program&apos;s files</source>
         <translation>sie ist keine Datei des Programms</translation>
     </message>
+    <message>
+        <source>You have no sums to practise yet, so this round asks sums from the whole level.</source>
+        <translation>Du hast noch keine Aufgaben zum Üben, darum kommen in dieser Runde Aufgaben aus der ganzen Stufe.</translation>
+    </message>
+    <message>
+        <source>The answer record &quot;%1&quot; is not one of this program&apos;s files, so it was left as it is.</source>
+        <translation>Die Antwortliste „%1“ ist keine Datei dieses Programms, darum bleibt sie, wie sie ist.</translation>
+    </message>
 </context>
 <context>
     <name>zefro::QtGraph</name>
@@ -1074,6 +1087,11 @@ Was du auf Stufe %1 gerechnet hast, wird nicht gespeichert, und die Uhr fängt w
         <source>&amp;Table of sums</source>
         <extracomment>The pupil&apos;s table of sums: which sums are known and which to practise.</extracomment>
         <translation>&amp;Aufgabentabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Practise my sums</source>
+        <extracomment>At the end of the Levels menu: starts a round that asks more of the sums the pupil still gets wrong, at the level chosen.</extracomment>
+        <translation>&amp;Meine Aufgaben üben</translation>
     </message>
 </context>
 <context>

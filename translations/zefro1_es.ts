@@ -47,6 +47,11 @@
         <source>YOU MADE %1, YOUR GRADE IS:</source>
         <translation>HAS ACERTADO EL %1, TU NOTA ES:</translation>
     </message>
+    <message>
+        <source>%1 LEVEL %2 PRACTICE</source>
+        <extracomment>The certificate&apos;s top line after a practice round of the pupil&apos;s own sums: the program&apos;s title, then the level.</extracomment>
+        <translation>%1 NIVEL %2 PRÁCTICA</translation>
+    </message>
 </context>
 <context>
     <name>ClassReport</name>
@@ -990,6 +995,14 @@ Lo que has hecho en el nivel %1 no se guardará y el reloj volverá a empezar.</
         <source>it is not one of the program&apos;s files</source>
         <translation>no es un archivo del programa</translation>
     </message>
+    <message>
+        <source>You have no sums to practise yet, so this round asks sums from the whole level.</source>
+        <translation>Todavía no tienes sumas para practicar, así que esta partida tiene sumas de todo el nivel.</translation>
+    </message>
+    <message>
+        <source>The answer record &quot;%1&quot; is not one of this program&apos;s files, so it was left as it is.</source>
+        <translation>El registro de respuestas «%1» no es un archivo de este programa, así que se ha dejado como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>zefro::QtGraph</name>
@@ -1074,6 +1087,11 @@ Lo que has hecho en el nivel %1 no se guardará y el reloj volverá a empezar.</
         <source>&amp;Table of sums</source>
         <extracomment>The pupil&apos;s table of sums: which sums are known and which to practise.</extracomment>
         <translation>&amp;Tabla de sumas</translation>
+    </message>
+    <message>
+        <source>&amp;Practise my sums</source>
+        <extracomment>At the end of the Levels menu: starts a round that asks more of the sums the pupil still gets wrong, at the level chosen.</extracomment>
+        <translation>&amp;Practicar mis sumas</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,11 @@
         <source>YOU MADE %1, YOUR GRADE IS:</source>
         <translation>BONNES RÉPONSES : %1, TA NOTE :</translation>
     </message>
+    <message>
+        <source>%1 LEVEL %2 PRACTICE</source>
+        <extracomment>The certificate&apos;s top line after a practice round of the pupil&apos;s own sums: the program&apos;s title, then the level.</extracomment>
+        <translation>%1 NIVEAU %2 RÉVISION</translation>
+    </message>
 </context>
 <context>
     <name>ClassReport</name>
@@ -990,6 +995,14 @@ Ce que tu as fait au niveau %1 ne sera pas enregistré, et l&apos;horloge repart
         <source>it is not one of the program&apos;s files</source>
         <translation>ce n’est pas un fichier du programme</translation>
     </message>
+    <message>
+        <source>You have no sums to practise yet, so this round asks sums from the whole level.</source>
+        <translation>Tu n&apos;as pas encore de calculs à revoir, alors cette partie pose des calculs de tout le niveau.</translation>
+    </message>
+    <message>
+        <source>The answer record &quot;%1&quot; is not one of this program&apos;s files, so it was left as it is.</source>
+        <translation>Le relevé de réponses « %1 » n&apos;est pas un fichier de ce programme, il a donc été laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>zefro::QtGraph</name>
@@ -1074,6 +1087,11 @@ Ce que tu as fait au niveau %1 ne sera pas enregistré, et l&apos;horloge repart
         <source>&amp;Table of sums</source>
         <extracomment>The pupil&apos;s table of sums: which sums are known and which to practise.</extracomment>
         <translation>&amp;Tableau des calculs</translation>
+    </message>
+    <message>
+        <source>&amp;Practise my sums</source>
+        <extracomment>At the end of the Levels menu: starts a round that asks more of the sums the pupil still gets wrong, at the level chosen.</extracomment>
+        <translation>&amp;Réviser mes calculs</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,11 @@
         <source>YOU MADE %1, YOUR GRADE IS:</source>
         <translation>RISPOSTE GIUSTE: %1, IL TUO VOTO È:</translation>
     </message>
+    <message>
+        <source>%1 LEVEL %2 PRACTICE</source>
+        <extracomment>The certificate&apos;s top line after a practice round of the pupil&apos;s own sums: the program&apos;s title, then the level.</extracomment>
+        <translation>%1 LIVELLO %2 RIPASSO</translation>
+    </message>
 </context>
 <context>
     <name>ClassReport</name>
@@ -990,6 +995,14 @@ Quello che hai fatto al livello %1 non sarà salvato e l&apos;orologio ripartir�
         <source>it is not one of the program&apos;s files</source>
         <translation>non è un file del programma</translation>
     </message>
+    <message>
+        <source>You have no sums to practise yet, so this round asks sums from the whole level.</source>
+        <translation>Non hai ancora addizioni da ripassare, quindi questa partita ha addizioni di tutto il livello.</translation>
+    </message>
+    <message>
+        <source>The answer record &quot;%1&quot; is not one of this program&apos;s files, so it was left as it is.</source>
+        <translation>Il registro delle risposte «%1» non è un file di questo programma, quindi è stato lasciato com&apos;è.</translation>
+    </message>
 </context>
 <context>
     <name>zefro::QtGraph</name>
@@ -1074,6 +1087,11 @@ Quello che hai fatto al livello %1 non sarà salvato e l&apos;orologio ripartir�
         <source>&amp;Table of sums</source>
         <extracomment>The pupil&apos;s table of sums: which sums are known and which to practise.</extracomment>
         <translation>&amp;Tabella delle somme</translation>
+    </message>
+    <message>
+        <source>&amp;Practise my sums</source>
+        <extracomment>At the end of the Levels menu: starts a round that asks more of the sums the pupil still gets wrong, at the level chosen.</extracomment>
+        <translation>&amp;Ripasso delle mie addizioni</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,11 @@
         <source>YOU MADE %1, YOUR GRADE IS:</source>
         <translation>VOCÊ ACERTOU %1, SUA NOTA É:</translation>
     </message>
+    <message>
+        <source>%1 LEVEL %2 PRACTICE</source>
+        <extracomment>The certificate&apos;s top line after a practice round of the pupil&apos;s own sums: the program&apos;s title, then the level.</extracomment>
+        <translation>%1 NÍVEL %2 TREINO</translation>
+    </message>
 </context>
 <context>
     <name>ClassReport</name>
@@ -990,6 +995,14 @@ O que você fez no nível %1 não será guardado e o relógio vai começar de no
         <source>it is not one of the program&apos;s files</source>
         <translation>não é um arquivo do programa</translation>
     </message>
+    <message>
+        <source>You have no sums to practise yet, so this round asks sums from the whole level.</source>
+        <translation>Você ainda não tem contas para treinar, então esta rodada tem contas do nível todo.</translation>
+    </message>
+    <message>
+        <source>The answer record &quot;%1&quot; is not one of this program&apos;s files, so it was left as it is.</source>
+        <translation>O registro de respostas &quot;%1&quot; não é um arquivo deste programa, então foi deixado como está.</translation>
+    </message>
 </context>
 <context>
     <name>zefro::QtGraph</name>
@@ -1074,6 +1087,11 @@ O que você fez no nível %1 não será guardado e o relógio vai começar de no
         <source>&amp;Table of sums</source>
         <extracomment>The pupil&apos;s table of sums: which sums are known and which to practise.</extracomment>
         <translation>&amp;Tabela de contas</translation>
+    </message>
+    <message>
+        <source>&amp;Practise my sums</source>
+        <extracomment>At the end of the Levels menu: starts a round that asks more of the sums the pupil still gets wrong, at the level chosen.</extracomment>
+        <translation>&amp;Treinar minhas contas</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,7 @@ public:
 
     // ---- navigation
     virtual void runSession() = 0;                 // the start form's Run
+    virtual void runPracticeRound() = 0;           // the start form's Practise my sums
     virtual void chooseStartLevel(int level) = 0;  // the start form's LEVEL items
     virtual void changeLevelFromDrill(int level) = 0;  // the drill form's LEVEL items
     virtual void askAnotherSession() = 0;          // the certificate's NEXT

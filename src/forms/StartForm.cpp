@@ -62,6 +62,13 @@ StartForm::StartForm(FormHost& program, QWidget* parent)
         LEVEL[i - 1] = addItem(Option, QStringLiteral("LEVEL_%1").arg(i), levelCaption(i));
         connect(LEVEL[i - 1], &QAction::triggered, this, [this, i] { program_.chooseStartLevel(i); });
     }
+    // Set apart from the four levels: they choose, this one starts a round.
+    sepPractise = Option->addSeparator();
+    sepPractise->setObjectName(QStringLiteral("sepPractise"));
+    //: At the end of the Levels menu: starts a round that asks more of the sums the pupil still gets wrong, at the
+    //: level chosen.
+    practise = addItem(Option, QStringLiteral("practise"), tr("&Practise my sums"));
+    connect(practise, &QAction::triggered, this, [this] { program_.runPracticeRound(); });
     sound = addItem(menuBar(), QStringLiteral("sound"), tr("&Sound"));
     Run = addItem(menuBar(), QStringLiteral("Run"), tr("&Run"));
     HELP = addMenu(QStringLiteral("HELP"), tr("&Help"));

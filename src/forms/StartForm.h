@@ -39,6 +39,10 @@ public:
     // as designed; the LEVEL items are LEVEL_1..LEVEL_4, CONTENTS is CONTENTS_1.
     QMenu* Option;
     QAction* LEVEL[4];
+    // Beyond the designed menu, at the end of Levels: a round of the
+    // pupil's own weak sums at the chosen level.
+    QAction* sepPractise;
+    QAction* practise;
     QAction* sound;
     QAction* Run;
     QMenu* HELP;

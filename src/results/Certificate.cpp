@@ -48,6 +48,12 @@ CertificateTexts LoadCertificateTexts(Session& session, PendingResult& pending, 
     return t;
 }
 
+QString PracticeTopLine(const QString& titleText, int level)
+{
+    //: The certificate's top line after a practice round of the pupil's own sums: the program's title, then the level.
+    return QCoreApplication::translate("Certificate", "%1 LEVEL %2 PRACTICE").arg(titleText, QString::number(level));
+}
+
 QString AskCertificateName(Prompter& prompter)
 {
     return prompter.input(QCoreApplication::translate("Certificate", kCertificateNamePrompt),

@@ -43,6 +43,10 @@ CertificateTexts LoadCertificateTexts(Session& session, PendingResult& pending, 
                                  RandomSource& random, const QString& currentUserName,
                                  const QString& titleText);
 
+// The top line of a practice round's certificate: the title, the level, and
+// that it was practice (the level's sessions keep "%1 LEVEL %2").
+QString PracticeTopLine(const QString& titleText, int level);
+
 // One colour channel from a draw in [0, 1): nearest(r x 255).
 int ColourChannel(float draw);
 

@@ -174,6 +174,8 @@ CertificateForm* Program::openCertificateForm()
         // folder be busy, it stays in sight meanwhile, its clock ticking
         // under a busy cursor, rather than an empty screen.
         LoadCertificate(form);
+        // The round is over once its certificate has loaded.
+        endPracticeRound();
         closeDrillForm();
         if (certificateForm_ == &form)
             bringForward(&form);
@@ -224,6 +226,7 @@ void Program::runSession()
 {
     // The table would not show the session to come.
     closeSumsTableForm();
+    endPracticeRound();
     answers_.clear();
     setHistoryPath();
     RunSessionSetup(session_, platform_.prompter, text_.titleText);
@@ -241,6 +244,9 @@ void Program::chooseStartLevel(int level)
 void Program::changeLevelFromDrill(int level)
 {
     platform_.prompter.message(LevelChangeWarning(session_.level), text_.titleText, Buttons::Ok, Icon::Critical);
+    // A practice round left this way ends unrecorded, as a session does; the
+    // new one is the level's own.
+    endPracticeRound();
     session_.score = 0;
     session_.boundsAsked = 0;
     session_.level = static_cast<qint16>(level);
@@ -268,7 +274,12 @@ void Program::askAnotherSession()
 
 QuestionView Program::poseQuestion()
 {
-    shown_ = BuildQuestion(session_, platform_.random);
+    if (practice_) {
+        const answers::PracticePair p = practice_->next();
+        shown_ = BuildQuestionFor(session_, platform_.random, p.upper, p.lower);
+    } else {
+        shown_ = BuildQuestion(session_, platform_.random);
+    }
     shownMs_ = platform_.clock.msOfDay();
     return shown_;
 }
@@ -279,6 +290,7 @@ ChoiceFeedback Program::answerChoice(int k)
         const double ms = double(platform_.clock.msOfDay());
         answers_.push_back(answers::FirstClick(shown_, session_, k - 1,
                                                answers::MsBetween(double(shownMs_) / 86400000.0, ms / 86400000.0)));
+        notePracticeClick();
     }
     return ClickChoice(session_, k, platform_.random);
 }

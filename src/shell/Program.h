@@ -1,5 +1,6 @@
 #pragma once
 #include "answers/Answers.h"
+#include "answers/PracticeDraw.h"
 #include "answers/RecordSink.h"
 #include "drill/QuestionBuild.h"
 #include "drill/Session.h"
@@ -13,6 +14,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -93,6 +95,12 @@ public:
     // ---- navigation (Program.cpp)
     // The start form's Run: history path, set-up prompts, clock, drill form.
     void runSession() override;
+    // The start form's Practise my sums: a round of the pupil's weak sums at
+    // the level, in the drill form as a session, that goes into the answer
+    // record alone (ProgramPractice.cpp).
+    void runPracticeRound() override;
+    // A practice round is on: from its start to its certificate.
+    bool inPracticeRound() const { return practice_.has_value(); }
     // The start form's LEVEL item i: the level and its top three.
     void chooseStartLevel(int level) override;
     // The drill form's LEVEL item i: abandons the session, starts anew.
@@ -167,6 +175,10 @@ private:
     template <class F> void track(F* form, QPointer<F>& slot);
     template <class F> void close(QPointer<F>& slot);
     void setHistoryPath();
+    // ---- the practice round (ProgramPractice.cpp)
+    answers::Record readPracticeRecord();
+    void notePracticeClick();
+    void endPracticeRound();
 
     Platform platform_;
     Session session_;
@@ -191,12 +203,17 @@ private:
     std::vector<answers::SumAnswer> answers_;
     answers::RecordSink answerSink_;
     bool ended_ = false;
+    // The practice round's draw, while one is on.
+    std::optional<answers::PracticeDraw> practice_;
     // The start form's top-three pass already told the pupil that the file
     // could not be saved; the display right after it need not say it again.
     bool topThreeFailureTold_ = false;
 };
 
 inline constexpr const char* kQuitQuestion = QT_TRANSLATE_NOOP("zefro::Program", "Are sure that you want to QUIT?");
+// Told before a practice round when the pupil has no sum to practise.
+inline constexpr const char* kNothingToPractise = QT_TRANSLATE_NOOP(
+    "zefro::Program", "You have no sums to practise yet, so this round asks sums from the whole level.");
 inline constexpr const char* kAnotherSessionQuestion =
     QT_TRANSLATE_NOOP("zefro::Program", "Do you want to run another session?");
 

@@ -39,8 +39,13 @@ void Program::ShowTopThree()
 
 void Program::LoadCertificate(CertificateForm& form)
 {
-    const CertificateTexts t = zefro::LoadCertificateTexts(session_, result_, platform_.clock, platform_.random,
+    // A practice round leaves the pending result as it found it: nothing of
+    // it is offered to the top three.
+    const PendingResult before = result_;
+    CertificateTexts t = zefro::LoadCertificateTexts(session_, result_, platform_.clock, platform_.random,
                                                       user_.currentUserName, text_.titleText);
+    if (inPracticeRound())
+        t.topLine = PracticeTopLine(text_.titleText, session_.level);
     form.setBackground(forms::toColor(t.background));
     form.Panel3D9->setCaption(t.resultLine);
     form.Panel3D2->setCaption(t.gradeLetter);
@@ -55,6 +60,15 @@ void Program::LoadCertificate(CertificateForm& form)
     // The history pass and the top-three update, under one hold of the data
     // lock; kept for later when the folder is busy.
     // The session's first clicks go into the answer record in the same pass.
+    // A practice round goes into the answer record alone: the level's
+    // history, graph and top three are its sessions', and the pending
+    // result is left as the round found it.
+    if (inPracticeRound()) {
+        SaveSession(HistoryContext{session_, result_, user_, platform_, text_.titleText}, std::nullopt,
+                    answers::SessionAnswersOf(answerSink_, answers_), SessionRecords::AnswersOnly);
+        result_ = before;
+        return;
+    }
     SaveSession(HistoryContext{session_, result_, user_, platform_, text_.titleText}, std::nullopt,
                 answers::SessionAnswersOf(answerSink_, answers_));
 }

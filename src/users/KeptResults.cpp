@@ -430,7 +430,7 @@ int RemoveStaleTemporaries(const DataFolder& data, const DataLock& lock, qint64 
 }
 
 SessionSave SaveSession(const HistoryContext& cx, const std::optional<SessionOutcome>& session,
-                        const SessionAnswers& answers)
+                        const SessionAnswers& answers, SessionRecords records)
 {
     const Platform& pf = cx.platform;
     SessionSave out;
@@ -447,9 +447,10 @@ SessionSave SaveSession(const HistoryContext& cx, const std::optional<SessionOut
     keep.percent = now.percent;
     keep.seconds = now.seconds;
     keep.date = now.date;
-    keep.history = !path.isEmpty();
-    keep.topThree = level >= 1 && level <= 4;
-    if (keep.history)
+    const bool all = records == SessionRecords::All;
+    keep.history = all && !path.isEmpty();
+    keep.topThree = all && level >= 1 && level <= 4;
+    if (!path.isEmpty())
         keep.stem = cx.user.currentStems[static_cast<std::size_t>(level - 1)];
 
     QStringList told;  // shown once the lock is let go
@@ -485,7 +486,7 @@ SessionSave SaveSession(const HistoryContext& cx, const std::optional<SessionOut
         out.history.best = now;
         if (const QString text = UnusableHistoryText(cx.user, pf.data); !text.isEmpty())
             told << text;
-    } else {
+    } else if (all) {
         const HistoryFileOutcome h = HistoryFilePass(HistoryMode::Record, path, name, now, *lock);
         out.history = h.pass;
         if (h.pass.saved || !h.mayPass) {

@@ -104,8 +104,11 @@ struct SessionSave {
 // ANSWERS, the session's first clicks, go into the pupil's answer record of
 // the level under the same hold of the lock, and are kept with the rest when
 // they cannot be saved yet.
+// With AnswersOnly (a practice round), the answers alone: the history and the
+// top three are neither read nor written, nor kept for later.
+enum class SessionRecords { All, AnswersOnly };
 SessionSave SaveSession(const HistoryContext& cx, const std::optional<SessionOutcome>& session = std::nullopt,
-                        const SessionAnswers& answers = {});
+                        const SessionAnswers& answers = {}, SessionRecords records = SessionRecords::All);
 
 // The start form's and the graph form's pass over the data folder: under one
 // hold of the lock, the stale temporaries removed (TIDY), the kept results

@@ -344,4 +344,5 @@ def check_history(data):
         fail("the session's time and date: %r" % records)
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -259,8 +259,9 @@ private slots:
                                  "LEVEL_3=&3 Problems with 3-digit numbers", "LEVEL_4=&4 Between 2 Selected Numbers"};
         QTest::newRow("Startfrm") << "Startfrm"
                                   << (QStringList{"Option=&Levels"} + levels +
-                                      QStringList{"sound=&Sound", "Run=&Run", "HELP=&Help", "CONTENTS_1=&Contents",
-                                                  "sep1=", "about=&About", "Graph=&Graph", "User=&User", "exit=&Quit",
+                                      QStringList{"sepPractise=", "practise=&Practise my sums", "sound=&Sound",
+                                                  "Run=&Run", "HELP=&Help", "CONTENTS_1=&Contents", "sep1=",
+                                                  "about=&About", "Graph=&Graph", "User=&User", "exit=&Quit",
                                                   "sums=&Table of sums"});
         QTest::newRow("Form1") << "Form1"
                                << (QStringList{"option=&Levels"} + levels +

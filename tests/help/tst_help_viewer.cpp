@@ -145,7 +145,7 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("<html lang=\"%1\">").arg(QString(language).replace('_', '-'))));
         QCOMPARE(doc.keywordIndex(), english.keywordIndex());
         QCOMPARE(doc.topics().size(), english.topics().size());
-        const QStringList translated = {"contents", "playing", "levels", "grades", "sums"};
+        const QStringList translated = {"contents", "playing", "levels", "practice", "grades", "sums"};
         static const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
         for (std::size_t i = 0; i < doc.topics().size(); ++i) {
             const HelpTopic& t = doc.topics()[i];

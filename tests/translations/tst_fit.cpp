@@ -203,6 +203,7 @@ private slots:
         check(cert->Panel3D4, t.dateLine, true);
         check(cert->Panel3D4, QCoreApplication::translate("Certificate", "TODAY'S DATE : %1").arg("2026-12-22"), true);
         check(cert->Panel3D5, t.topLine, true);
+        check(cert->Panel3D5, PracticeTopLine(QStringLiteral("ZEFRO #1"), 4), true);
 
         GraphForm* graph = program->openGraphForm();
         QVERIFY(graph);

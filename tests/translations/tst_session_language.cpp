@@ -223,10 +223,10 @@ private slots:
         const QList<std::tuple<QString, QString, QString>> table = {
             {"Startfrm.menus",
              "&Levels|  &1 Problems with 1-digit numbers|  &2 Problems with 2-digit numbers|  &3 Problems with "
-             "3-digit numbers|  &4 Between 2 Selected Numbers|&Sound|&Run|&Help|  &Contents|  &About|&Graph|&User|&Quit"
-             "|&Table of sums",
+             "3-digit numbers|  &4 Between 2 Selected Numbers|  &Practise my sums|&Sound|&Run|&Help|  &Contents|  &About|"
+             "&Graph|&User|&Quit|&Table of sums",
              "&Stufen|  &1 Aufgaben mit 1-stelligen Zahlen|  &2 Aufgaben mit 2-stelligen Zahlen|  &3 Aufgaben mit "
-             "3-stelligen Zahlen|  &4 Zwischen 2 gewählten Zahlen|&Ton|&Los|&Hilfe|  &Inhalt|  Ü&ber|&Kurve|&Name|&Ende"
+             "3-stelligen Zahlen|  &4 Zwischen 2 gewählten Zahlen|  &Meine Aufgaben üben|&Ton|&Los|&Hilfe|  &Inhalt|  Ü&ber|&Kurve|&Name|&Ende"
              "|&Aufgabentabelle"},
             {"Startfrm.Label2", "TOP THREE USERS LEVEL #1", "DIE BESTEN DREI, STUFE 1"},
             {"Startfrm.Label3", "0, 0%, .00 second(s), DATE: " + date, "0, 0\u00a0%, ,00 Sekunden, DATUM: " + date},
