@@ -46,7 +46,7 @@ void Program::runPracticeRound()
         platform_.prompter.message(tr(kNothingToPractise), text_.titleText, Buttons::Ok);
     RunSessionSetup(session_, platform_.prompter, text_.titleText);
     // After the prompts: level 4 draws within the bounds they gave.
-    practice_.emplace(std::move(record), session_, platform_.random);
+    practice_.emplace(std::move(record), session_, platform_.random, timeFactor());
     session_.startTime = platform_.clock.timeOfDay();
     closeStartForm();
     openDrillForm();

@@ -19,7 +19,7 @@ void Program::LoadSumsTable(SumsTableForm& form)
     QString name = user_.currentUserName;
     QString levelText = levelCaption(level);
     levelText.remove('&');
-    form.setTable(answers::TableOf(read.record),
+    form.setTable(answers::TableOf(read.record, timeFactor()),
                   //: The table of sums' heading: the pupil, then the level's menu caption.
                   tr("%1: %2").arg(name.isEmpty() ? tr("No pupil") : name, levelText));
     // A file that is none of the program's, or could not be read, shows as

@@ -243,6 +243,33 @@ private slots:
         QCOMPARE(fileBytes(file("M-notreg.sums")), QByteArray("zefro1-sums,1,1\r\n4+5,1,0,1,0,0,0,0,0,W1200,1200,\r\n"));
     }
 
+    // A pupil given more time by the teacher counts a sum answered right in
+    // 4 s as fluent, in the table and in what the practice round draws from;
+    // without the factor it is only known.
+    void teachersTimeFactorLengthensTheFluencyTime()
+    {
+        QVERIFY(writeBytes(file("users.dat"), "Ann,M1,H1,B1,T1\r\n"));
+        answers::Record r(1);
+        for (int i = 0; i < 3; ++i)
+            r.add({4, 5, true, std::nullopt, 4000});
+        pushNameBar(fx->random, 1, 14);
+        program->start();
+        QVERIFY(writeBytes(file("M1.sums"), answers::RecordBytes(r)));
+        const int cell = 3 * 9 + 4;
+        for (const auto& [factor, spoken] : std::vector<std::pair<QString, QString>>{
+                 {"1", "4 plus 5: known, the last 3 right"},
+                 {"1.5", "4 plus 5: fluent, the last 3 right and quick"},
+             }) {
+            program->setAccessSettings({{"TimeFactor", factor}});
+            trigger(program->startForm(), "sums");
+            SumsTableForm* table = program->sumsTableForm();
+            QVERIFY(table);
+            QCOMPARE(table->cellAt(cell)->accessibleName(), spoken);
+            program->closeSumsTableForm();
+            flushDeletes();
+        }
+    }
+
     // The table opens from the start form's menu item and its key, for the
     // pupil and level on the start form, reads the record only then, and
     // goes with the keyboard: arrows over the cells, Tab to the buttons,
