@@ -376,8 +376,6 @@ bool ReportWindow::exportCsv()
 
 bool ReportWindow::print()
 {
-    // The printers are the view module's; without it the print fails.
-    const ViewEntries* view = View();
     const PrintHeading h = heading();
     const std::vector<int> rows = proxy_->sourceRows();
     ClassReport shown = model_->shown();
@@ -385,10 +383,14 @@ bool ReportWindow::print()
         for (PupilRow& row : shown.pupils)
             //: A pupil's name and class on the printed report of several classes.
             row.name = tr("%1 (%2)").arg(row.name, row.className);
-    const int pages = view ? view->printPages(this, windowTitle(), printDialog_, [&](QPagedPaintDevice& printer) {
-        return PrintReport(shown, rows, printer, h);
-    })
-                           : 0;
+    return printThrough(windowTitle(), [&](QPagedPaintDevice& printer) { return PrintReport(shown, rows, printer, h); });
+}
+
+bool ReportWindow::printThrough(const QString& name, const std::function<int(QPagedPaintDevice&)>& paint)
+{
+    // The printers are the view module's; without it the print fails.
+    const ViewEntries* view = View();
+    const int pages = view ? view->printPages(this, name, printDialog_, paint) : 0;
     if (pages < 0)
         return false;
     if (pages > 0)
@@ -418,20 +420,10 @@ bool ReportWindow::printPupil(int row)
         return false;
     }
     const PupilRow& pupil = model_->shown().pupils[static_cast<std::size_t>(row)];
-    const ViewEntries* view = View();
     PrintHeading h = heading();
     h.selection = rangeText(); // a pupil's page has no sort or filter
     h.folder = QDir::toNativeSeparators(classOf(row).data.dataRoot());
-    const int pages = view ? view->printPages(this, pupil.name, printDialog_, [&](QPagedPaintDevice& printer) {
-        return PrintPupil(pupil, today_, printer, h);
-    })
-                           : 0;
-    if (pages < 0)
-        return false;
-    if (pages > 0)
-        return true;
-    tell(tr("The report could not be printed."));
-    return false;
+    return printThrough(pupil.name, [&](QPagedPaintDevice& printer) { return PrintPupil(pupil, today_, printer, h); });
 }
 
 bool ReportWindow::eventFilter(QObject* watched, QEvent* event)

@@ -100,6 +100,9 @@ protected:
 private:
     void activated(const QModelIndex& proxyIndex);
     void tell(const QString& text);
+    // PAINT through the print dialog for a document called NAME; a failure
+    // is told, a cancelled dialog is not.
+    bool printThrough(const QString& name, const std::function<int(QPagedPaintDevice&)>& paint);
     void rangeEdited();
     void showFolder();
     // What the sort, the filter and the range leave, in words; empty: all.

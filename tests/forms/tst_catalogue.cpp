@@ -21,17 +21,6 @@ using namespace zefro::test;
 
 namespace {
 
-QString captionOf(QWidget* w)
-{
-    if (auto* b = qobject_cast<forms::Button3D*>(w))
-        return b->caption();
-    if (auto* l = qobject_cast<QLabel*>(w))
-        return l->text();
-    if (auto* p = qobject_cast<forms::Panel3D*>(w))
-        return p->caption();
-    return QString();
-}
-
 QColor textColourOf(QWidget* w)
 {
     if (auto* b = qobject_cast<forms::Button3D*>(w))

@@ -64,19 +64,6 @@ double textContrast(const QImage& shot, const QRect& area)
     return next == 0 ? 0 : contrast(text, back);
 }
 
-QString textOf(QWidget* w)
-{
-    if (auto* b = qobject_cast<forms::Button3D*>(w))
-        return b->caption();
-    if (auto* p = qobject_cast<forms::Panel3D*>(w))
-        return p->caption();
-    if (auto* l = qobject_cast<QLabel*>(w))
-        return l->text();
-    if (auto* b = qobject_cast<QPushButton*>(w))
-        return b->text();
-    return {};
-}
-
 } // namespace
 
 class TestScaleContrast : public QObject, ProgramFixture<RecordingProgram> {
@@ -127,7 +114,7 @@ class TestScaleContrast : public QObject, ProgramFixture<RecordingProgram> {
                     low << QStringLiteral("%1.%2 \"%3\": %4:1").arg(form->objectName(), w->objectName(), what).arg(c, 0, 'f', 1);
             };
             for (QWidget* w : form->findChildren<QWidget*>()) {
-                const QString text = textOf(w);
+                const QString text = captionOf(w);
                 if (text.trimmed().isEmpty() || !w->isVisible())
                     continue;
                 // Inside the bevel or border, where the text is drawn.

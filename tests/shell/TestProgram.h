@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -92,6 +94,21 @@ inline void pressKey(QWidget* w, Qt::Key key)
 }
 
 // Windows closed by the program go at the next turn of the event loop.
+// The text a control shows: a 3-D button's or panel's caption, a label's or
+// a push button's text; empty for any other control.
+inline QString captionOf(QWidget* w)
+{
+    if (auto* b = qobject_cast<forms::Button3D*>(w))
+        return b->caption();
+    if (auto* p = qobject_cast<forms::Panel3D*>(w))
+        return p->caption();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* b = qobject_cast<QPushButton*>(w))
+        return b->text();
+    return {};
+}
+
 inline void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 } // namespace zefro::test

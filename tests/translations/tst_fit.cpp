@@ -57,19 +57,6 @@ QString misfit(QWidget* w, const QString& text, bool wraps)
         .arg(area.height());
 }
 
-QString captionOf(QWidget* w)
-{
-    if (auto* b = qobject_cast<forms::Button3D*>(w))
-        return b->caption();
-    if (auto* p = qobject_cast<forms::Panel3D*>(w))
-        return p->caption();
-    if (auto* l = qobject_cast<QLabel*>(w))
-        return l->text();
-    if (auto* b = qobject_cast<QPushButton*>(w))
-        return b->text();
-    return {};
-}
-
 QChar accessKey(const QString& text)
 {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
