@@ -9,6 +9,7 @@
 #include "platform/qt/SessionBus.h"
 #include "reportwindow/ReportMain.h"
 #include "shell/Program.h"
+#include "users/PupilSettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -381,8 +382,8 @@ int main(int argc, char* argv[])
     zefro::forms::installAccessibility();
     // The settings a pupil's own file may change once the pupil is chosen.
     QMap<QString, QString> access;
-    for (const char* key : {"Scan", "ScanSeconds", "ScanPickKey", "ScanStepKey", "Scale", "HighContrast", "TimeFactor"})
-        access.insert(QLatin1String(key), settings.value(QString::fromLatin1(key)));
+    for (const QString& key : zefro::PupilSettingKeys())
+        access.insert(key, settings.value(key));
     const auto applyAccess = [](const QMap<QString, QString>& a) {
         using zefro::forms::ScanSettings;
         const ScanSettings scan = ScanSettings::fromTexts(a.value(QStringLiteral("Scan")), a.value(QStringLiteral("ScanSeconds")),
