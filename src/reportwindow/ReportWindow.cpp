@@ -405,6 +405,16 @@ int ReportWindow::chosenRow() const
     return current.isValid() ? current.row() : (proxy_->rowCount() == 1 ? proxy_->sourceRows().front() : -1);
 }
 
+int ReportWindow::pupilRow(int row)
+{
+    if (row < 0)
+        row = chosenRow();
+    if (row >= 0 && row < model_->rowCount())
+        return row;
+    tell(tr("Choose a pupil in the table first."));
+    return -1;
+}
+
 const ReportWindow::Class& ReportWindow::classOf(int row) const
 {
     const std::size_t c = row >= 0 && std::size_t(row) < classOfRow_.size() ? std::size_t(classOfRow_[std::size_t(row)]) : 0;
@@ -413,12 +423,9 @@ const ReportWindow::Class& ReportWindow::classOf(int row) const
 
 bool ReportWindow::printPupil(int row)
 {
+    row = pupilRow(row);
     if (row < 0)
-        row = chosenRow();
-    if (row < 0 || row >= model_->rowCount()) {
-        tell(tr("Choose a pupil in the table first."));
         return false;
-    }
     const PupilRow& pupil = model_->shown().pupils[static_cast<std::size_t>(row)];
     PrintHeading h = heading();
     h.selection = rangeText(); // a pupil's page has no sort or filter
@@ -553,12 +560,9 @@ bool ReportWindow::addPupils()
 
 bool ReportWindow::forgetPupil(int row)
 {
+    row = pupilRow(row);
     if (row < 0)
-        row = chosenRow();
-    if (row < 0 || row >= model_->rowCount()) {
-        tell(tr("Choose a pupil in the table first."));
         return false;
-    }
     const PupilRow& pupil = model_->report().pupils[static_cast<std::size_t>(row)];
     const QString name = pupil.name;
     const QString question =

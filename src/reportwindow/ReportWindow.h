@@ -112,6 +112,9 @@ private:
     // The row of the model the teacher means: the current one, else the only
     // one shown; -1 when none.
     int chosenRow() const;
+    // ROW when it is a row of the model, else the chosen one; -1, and the
+    // teacher told to choose, when there is none.
+    int pupilRow(int row);
     // The class of the pupil in ROW of the model.
     const Class& classOf(int row) const;
     void placeClassColumn();
