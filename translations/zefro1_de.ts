@@ -347,6 +347,29 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>%1 could not be read (%2); its settings are not used.</source>
@@ -400,10 +423,6 @@
         <translation>den vollen Pfad eines Ordners</translation>
     </message>
     <message>
-        <source>en, de, es, fr, it or pt_BR</source>
-        <translation>en, de, es, fr, it oder pt_BR</translation>
-    </message>
-    <message>
         <source>on or off</source>
         <translation>on oder off</translation>
     </message>
@@ -454,6 +473,10 @@
     <message>
         <source>locked</source>
         <translation>gesperrt</translation>
+    </message>
+    <message>
+        <source>locale, western or arabic-indic</source>
+        <translation>locale, western oder arabic-indic</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,29 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>%1 could not be read (%2); its settings are not used.</source>
@@ -400,10 +423,6 @@
         <translation>o caminho completo de uma pasta</translation>
     </message>
     <message>
-        <source>en, de, es, fr, it or pt_BR</source>
-        <translation>en, de, es, fr, it ou pt_BR</translation>
-    </message>
-    <message>
         <source>on or off</source>
         <translation>on ou off</translation>
     </message>
@@ -454,6 +473,10 @@
     <message>
         <source>locked</source>
         <translation>bloqueado</translation>
+    </message>
+    <message>
+        <source>locale, western or arabic-indic</source>
+        <translation>locale, western ou arabic-indic</translation>
     </message>
 </context>
 <context>

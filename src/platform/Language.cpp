@@ -64,6 +64,19 @@ QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& availa
         const QString base = wanted.section(QLatin1Char('_'), 0, 0).toLower();
         if (base == QLatin1String("en"))
             return {};
+        // Simplified Chinese is written in mainland China and Singapore;
+        // Taiwan, Hong Kong and Macau write the traditional characters,
+        // which the catalogue is not.
+        if (base == QLatin1String("zh")) {
+            const QStringList parts = wanted.split(QLatin1Char('_'));
+            const bool traditional = parts.contains(QStringLiteral("Hant"), Qt::CaseInsensitive) ||
+                                     parts.contains(QStringLiteral("TW"), Qt::CaseInsensitive) ||
+                                     parts.contains(QStringLiteral("HK"), Qt::CaseInsensitive) ||
+                                     parts.contains(QStringLiteral("MO"), Qt::CaseInsensitive);
+            if (traditional)
+                continue;
+            wanted = QStringLiteral("zh_CN");
+        }
         // "pt_BR" for pt-BR; "de" for de-AT or de-CH as well.
         for (const QString& lang : available) {
             if (lang.compare(wanted, Qt::CaseInsensitive) == 0 || (lang == base && !lang.contains(QLatin1Char('_'))))

@@ -6,8 +6,11 @@ namespace zefro {
 
 // The languages the program has a catalogue for; English, the language of
 // its source texts, needs none.
-inline const QStringList kCatalogueLanguages = {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
-                                                QStringLiteral("it"), QStringLiteral("pt_BR")};
+inline const QStringList kCatalogueLanguages = {
+    QStringLiteral("ar"), QStringLiteral("de"), QStringLiteral("el"), QStringLiteral("es"), QStringLiteral("fr"),
+    QStringLiteral("he"), QStringLiteral("it"), QStringLiteral("ja"), QStringLiteral("ko"), QStringLiteral("nl"),
+    QStringLiteral("pl"), QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("sv"), QStringLiteral("tr"),
+    QStringLiteral("uk"), QStringLiteral("zh_CN")};
 
 // Folders the catalogues may be in: translations/ beside the program (the
 // build tree), the program's share folder, then the system's data folders.

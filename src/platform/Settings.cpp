@@ -43,7 +43,14 @@ constexpr const char* kNoAccess = QT_TRANSLATE_NOOP("Settings", "permission deni
 
 // What a key takes, told when a value does not fit.
 constexpr const char* kTakesPath = QT_TRANSLATE_NOOP("Settings", "a folder's full path");
-constexpr const char* kTakesLanguage = QT_TRANSLATE_NOOP("Settings", "en, de, es, fr, it or pt_BR");
+constexpr const char* kTakesDigits = QT_TRANSLATE_NOOP("Settings", "locale, western or arabic-indic");
+
+// The languages' codes read the same in every language.
+const char* takesLanguage()
+{
+    static const QByteArray list = (QStringList{QStringLiteral("en")} + kCatalogueLanguages).join(QStringLiteral(", ")).toLatin1();
+    return list.constData();
+}
 constexpr const char* kTakesOnOff = QT_TRANSLATE_NOOP("Settings", "on or off");
 constexpr const char* kTakesScan = QT_TRANSLATE_NOOP("Settings", "off, one or two");
 constexpr const char* kTakesSeconds = QT_TRANSLATE_NOOP("Settings", "a number of seconds from 0.5 to 5");
@@ -64,7 +71,7 @@ constexpr const char* kLockedWord = QT_TRANSLATE_NOOP("Settings", "locked");
 
 QString tr(const char* source) { return QCoreApplication::translate("Settings", source); }
 
-enum class Kind { Path, Language, OnOff, Scan, Seconds, Key, Scale, Factor };
+enum class Kind { Path, Language, OnOff, Scan, Seconds, Key, Scale, Factor, Digits };
 
 struct KeyRule {
     const char* key;
@@ -77,20 +84,21 @@ constexpr KeyRule kKeyRules[] = {
     {"DataFolder", Kind::Path, ""},    {"MediaFolder", Kind::Path, ""},   {"Language", Kind::Language, ""},
     {"Sound", Kind::OnOff, "on"},      {"Scan", Kind::Scan, "off"},       {"ScanSeconds", Kind::Seconds, "1.5"},
     {"ScanPickKey", Kind::Key, "Space"}, {"ScanStepKey", Kind::Key, "Return"}, {"Scale", Kind::Scale, "1"},
-    {"HighContrast", Kind::OnOff, "off"}, {"TimeFactor", Kind::Factor, "1"},
+    {"HighContrast", Kind::OnOff, "off"}, {"TimeFactor", Kind::Factor, "1"}, {"Digits", Kind::Digits, "locale"},
 };
 
 const char* takes(Kind kind)
 {
     switch (kind) {
     case Kind::Path: return kTakesPath;
-    case Kind::Language: return kTakesLanguage;
+    case Kind::Language: return takesLanguage();
     case Kind::OnOff: return kTakesOnOff;
     case Kind::Scan: return kTakesScan;
     case Kind::Seconds: return kTakesSeconds;
     case Kind::Key: return kTakesKey;
     case Kind::Scale: return kTakesScale;
     case Kind::Factor: return kTakesFactor;
+    case Kind::Digits: return kTakesDigits;
     }
     return "";
 }
@@ -182,6 +190,12 @@ std::optional<QString> normalise(Kind kind, QString value)
     case Kind::Key: return keyName(value);
     case Kind::Scale: return oneOf(value, {"1", "1.25", "1.5", "2"});
     case Kind::Factor: return oneOf(value, {"1", "1.5", "2", "3"});
+    case Kind::Digits: {
+        const QString v = value.toLower();
+        if (v != QLatin1String("locale") && v != QLatin1String("western") && v != QLatin1String("arabic-indic"))
+            return std::nullopt;
+        return v;
+    }
     }
     return std::nullopt;
 }

@@ -71,7 +71,7 @@ check help-names-sums 0 ' --report --csv --sums ' "$exe" --help
 # --help speaks the desktop's language; the options keep their names.
 check help-german 0 '^Aufruf: zefro1 \[--help \| --version \| --settings \| --report \[--csv\] \[DIR\.\.\.\]$' env LANG=de_DE.UTF-8 "$exe" --help
 check help-names-commands 0 ' --import-pupil FILE \[--as NAME\]' "$exe" --help
-for lang in C de_DE fr_FR es_ES it_IT pt_BR; do
+for lang in C de_DE fr_FR es_ES it_IT pt_BR nl_NL pl_PL ru_RU uk_UA tr_TR sv_SE el_GR zh_CN ja_JP ko_KR ar_EG he_IL; do
   width=$(env LANGUAGE= LANG="$lang.UTF-8" "$exe" --help | LC_ALL=C.UTF-8 wc -L)
   [ "$width" -le 80 ] || { echo "FAIL --help in $lang is $width columns wide"; status=1; }
 done

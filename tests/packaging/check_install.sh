@@ -26,14 +26,14 @@ for size in 16 24 32 48 64 128 256; do
   fi
 done
 if compgen -G "$prefix/share/zefro1/help/*" >/dev/null; then :; else echo "missing: help document"; status=1; fi
-for lang in de es fr it pt_BR; do
+for lang in ar de el es fr he it ja ko nl pl pt_BR ru sv tr uk zh_CN; do
   need "share/zefro1/translations/zefro1_$lang.qm"
   need "share/zefro1/help/zef1_$lang.html"
 done
 # The installed program finds its catalogues beside its share folder.
 usage=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=fr_FR.UTF-8 "$prefix/bin/zefro1" --help)
 grep -q '^Usage : zefro1' <<<"$usage" || { echo "the installed program does not speak French:"; echo "$usage"; status=1; }
-usage=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=nl_NL.UTF-8 "$prefix/bin/zefro1" --help)
+usage=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=fi_FI.UTF-8 "$prefix/bin/zefro1" --help)
 grep -q '^Usage: zefro1' <<<"$usage" || { echo "an unknown language is not English:"; echo "$usage"; status=1; }
 for module in sound view; do
   compgen -G "$prefix/lib*/zefro1/libzefro_$module.so" >/dev/null || compgen -G "$prefix/lib/*/zefro1/libzefro_$module.so" >/dev/null \

@@ -116,16 +116,16 @@ private slots:
         QTest::newRow("wrong types keep the layer below")
             << QByteArray("Sound=off\nScanSeconds=2\n") << none
             << QByteArray("Sound=maybe\nScanSeconds=7\nScale=3\nTimeFactor=x\nDataFolder=relative/path\n"
-                          "Language=tlh\nScanPickKey=Ctrl+Q\nHighContrast=1\n")
-            << QByteArray() << QStringList{"Sound", "ScanSeconds", "Scale", "TimeFactor", "Language", "ScanPickKey", "HighContrast"}
-            << "Sound=off@s ScanSeconds=2@s Scale=1@d TimeFactor=1@d Language=@d ScanPickKey=Space@d HighContrast=off@d" << 8;
+                          "Language=tlh\nScanPickKey=Ctrl+Q\nHighContrast=1\nDigits=roman\n")
+            << QByteArray() << QStringList{"Sound", "ScanSeconds", "Scale", "TimeFactor", "Language", "ScanPickKey", "HighContrast", "Digits"}
+            << "Sound=off@s ScanSeconds=2@s Scale=1@d TimeFactor=1@d Language=@d ScanPickKey=Space@d HighContrast=off@d Digits=locale@d" << 9;
         QTest::newRow("values as written, normalised")
             << none << none
             << QByteArray("Sound=OFF\nScanSeconds=0.5\nScale=1.50\nTimeFactor=3\nLanguage=pt-BR\nScanPickKey=f5\n"
-                          "ScanStepKey=a\nHighContrast=On\nDataFolder=~/class\n")
-            << QByteArray() << QStringList{"Sound", "ScanSeconds", "Scale", "TimeFactor", "Language", "ScanPickKey", "ScanStepKey", "HighContrast"}
+                          "ScanStepKey=a\nHighContrast=On\nDataFolder=~/class\nDigits=Arabic-Indic\n")
+            << QByteArray() << QStringList{"Sound", "ScanSeconds", "Scale", "TimeFactor", "Language", "ScanPickKey", "ScanStepKey", "HighContrast", "Digits"}
             << "Sound=off@u ScanSeconds=0.5@u Scale=1.5@u TimeFactor=3@u Language=pt_BR@u ScanPickKey=F5@u "
-               "ScanStepKey=A@u HighContrast=on@u" << 0;
+               "ScanStepKey=A@u HighContrast=on@u Digits=arabic-indic@u" << 0;
         QTest::newRow("pick and step the same key") << none << none << QByteArray("ScanStepKey=space\n") << QByteArray()
                                                     << QStringList{"ScanPickKey", "ScanStepKey"}
                                                     << "ScanPickKey=Space@d ScanStepKey=Return@d" << 1;

@@ -53,7 +53,7 @@ row add-all 0 '^added "Cy"$' - --add-pupils "$work/list2.txt"
 
 # Settings.
 row settings 0 '^DataFolder=.*/3a  \(environment ZEFRO_DATA_DIR\)$' - --settings
-[ "$(wc -l < "$work/out")" = 11 ] || { echo "FAIL --settings printed $(wc -l < "$work/out") lines"; status=1; }
+[ "$(wc -l < "$work/out")" = 12 ] || { echo "FAIL --settings printed $(wc -l < "$work/out") lines"; status=1; }
 mkdir -p "$work/home/.config/zefro1"; printf 'Sound=loud\n' > "$work/home/.config/zefro1/zefro1.conf"
 row settings-bad 0 '^Sound=on  \(default\)$' '^zefro1: .*zefro1.conf: Sound cannot be "loud"' --settings
 rm "$work/home/.config/zefro1/zefro1.conf"

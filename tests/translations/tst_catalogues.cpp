@@ -2,6 +2,8 @@
 // the program's sources into a copy of each .ts adds nothing unfinished, and
 // lrelease then reports every text finished. Each translation keeps its
 // source's place markers, access key and line breaks.
+#include "platform/Language.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QSet>
@@ -74,6 +76,21 @@ QStringList markers(const QString& text)
     return found;
 }
 
+// The columns a terminal gives LINE: Chinese, Japanese and Korean
+// characters and full-width forms take two.
+int columns(const QString& line)
+{
+    int n = 0;
+    for (const QChar c : line) {
+        const char16_t u = c.unicode();
+        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3) ||
+                          (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60) ||
+                          (u >= 0xFFE0 && u <= 0xFFE6);
+        n += wide ? 2 : 1;
+    }
+    return n;
+}
+
 int accessKeys(QString text) { return int(text.remove(QStringLiteral("&&")).count(QLatin1Char('&'))); }
 
 QString run(const QString& program, const QStringList& args, int* code)
@@ -97,8 +114,11 @@ private slots:
         QTest::addColumn<QString>("ts");
         const QDir dir(QStringLiteral(ZEFRO_TS_DIR));
         const QStringList files = dir.entryList({QStringLiteral("zefro1_*.ts")}, QDir::Files, QDir::Name);
-        // The five languages the program ships.
-        QCOMPARE(files, QStringList({"zefro1_de.ts", "zefro1_es.ts", "zefro1_fr.ts", "zefro1_it.ts", "zefro1_pt_BR.ts"}));
+        // The languages the program ships, each complete.
+        QStringList expected;
+        for (const QString& lang : zefro::kCatalogueLanguages)
+            expected << QStringLiteral("zefro1_%1.ts").arg(lang);
+        QCOMPARE(files, expected);
         for (const QString& f : files)
             QTest::newRow(qPrintable(f)) << dir.filePath(f);
     }
@@ -148,8 +168,8 @@ private slots:
             // --help fits an 80-column terminal.
             if (m.context == QLatin1String("main") && m.source.startsWith(QLatin1String("Usage:")))
                 for (const QString& line : (m.translation + QLatin1Char('\n') + m.source).split(QLatin1Char('\n')))
-                    if (line.size() > 80)
-                        problems << where + QStringLiteral("a line of %1 columns").arg(line.size());
+                    if (columns(line) > 80)
+                        problems << where + QStringLiteral("a line of %1 columns").arg(columns(line));
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 

@@ -35,10 +35,17 @@ private slots:
         // Most wanted first; English stops the search; an unknown one is skipped.
         QCOMPARE(ChooseLanguage({"fr-CA", "de-DE"}), QString("fr"));
         QCOMPARE(ChooseLanguage({"en-GB", "de-DE"}), QString());
-        QCOMPARE(ChooseLanguage({"nl-NL", "it-IT"}), QString("it"));
+        QCOMPARE(ChooseLanguage({"fi-FI", "it-IT"}), QString("it"));
+        QCOMPARE(ChooseLanguage({"nl-BE"}), QString("nl"));
+        // Simplified Chinese for the mainland and Singapore, never for the
+        // traditional characters of Taiwan and Hong Kong.
+        QCOMPARE(ChooseLanguage({"zh-Hans-CN", "zh-CN"}), QString("zh_CN"));
+        QCOMPARE(ChooseLanguage({"zh-SG"}), QString("zh_CN"));
+        QCOMPARE(ChooseLanguage({"zh-Hant-TW", "zh-TW", "ja-JP"}), QString("ja"));
+        QCOMPARE(ChooseLanguage({"zh-HK"}), QString());
         QCOMPARE(ChooseLanguage({"pt-BR"}), QString("pt_BR"));
         QCOMPARE(ChooseLanguage({"pt-PT", "es-ES"}), QString("es"));
-        QCOMPARE(ChooseLanguage({"nl-NL"}), QString());
+        QCOMPARE(ChooseLanguage({"fi-FI"}), QString());
         QCOMPARE(ChooseLanguage({}), QString());
         // A catalogue that is not there leaves English.
         QVERIFY(!InstallLanguage("de", {QDir::tempPath() + "/no-such-folder"}));
@@ -126,17 +133,33 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("seconds"); // the axis of 2.3, 1.8 and 1.2 s
+        QTest::addColumn<QStringList>("percents");
+        QTest::addColumn<QStringList>("sessions");
+        const QStringList sessions{"1", "2", "3"};
+        const QStringList percents{"0", "20", "40", "60", "80", "100"};
         const QStringList comma{"0,0", "0,5", "1,0", "1,5", "2,0", "2,5"};
-        QTest::newRow("en") << "" << QStringList{"0.0", "0.5", "1.0", "1.5", "2.0", "2.5"};
-        for (const QString& language : kCatalogueLanguages)
-            QTest::newRow(qPrintable(language)) << language << comma;
+        const QStringList point{"0.0", "0.5", "1.0", "1.5", "2.0", "2.5"};
+        QTest::newRow("en") << "" << point << percents << sessions;
+        for (const QString& language : kCatalogueLanguages) {
+            if (language == QLatin1String("ar"))
+                QTest::newRow("ar") << language
+                                    << QStringList{"\u0660\u066b\u0660", "\u0660\u066b\u0665", "\u0661\u066b\u0660",
+                                                   "\u0661\u066b\u0665", "\u0662\u066b\u0660", "\u0662\u066b\u0665"}
+                                    << QStringList{"\u0660", "\u0662\u0660", "\u0664\u0660", "\u0666\u0660", "\u0668\u0660",
+                                                   "\u0661\u0660\u0660"}
+                                    << QStringList{"\u0661", "\u0662", "\u0663"};
+            else
+                QTest::newRow(qPrintable(language))
+                    << language << (QStringList{"he", "ja", "ko", "zh_CN"}.contains(language) ? point : comma) << percents << sessions;
+        }
     }
     void graphAxesInTheLanguagesForm()
     {
         QFETCH(QString, language);
         QFETCH(QStringList, seconds);
+        QFETCH(QStringList, percents);
+        QFETCH(QStringList, sessions);
         QVERIFY(InstallLanguage(language, {QStringLiteral(ZEFRO_TRANSLATIONS_DIR)}));
-        const QStringList percents{"0", "20", "40", "60", "80", "100"};
         {
             GraphRig rig;
             rig.write(historyBytes("90,1.2,03/11/2026", {"40,2.3,01/11/2026", "70,1.8,02/11/2026", "90,1.2,03/11/2026"}));
@@ -145,7 +168,7 @@ private slots:
             auto* graph = qobject_cast<QtGraph*>(form->Graph1);
             QCOMPARE(axisLabels(graph, Qt::AlignRight), seconds);
             QCOMPARE(axisLabels(graph, Qt::AlignLeft), percents);
-            QCOMPARE(axisLabels(graph, Qt::AlignBottom), (QStringList{"1", "2", "3"}));
+            QCOMPARE(axisLabels(graph, Qt::AlignBottom), sessions);
             rig.program.closeGraphForm();
         }
         TempDataFolder data;
