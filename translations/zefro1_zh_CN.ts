@@ -506,11 +506,11 @@
     </message>
     <message>
         <source>right</source>
-        <translation>对</translation>
+        <translation>答对了</translation>
     </message>
     <message>
         <source>wrong</source>
-        <translation>错</translation>
+        <translation>答错了</translation>
     </message>
     <message>
         <source>answer</source>
@@ -1016,7 +1016,7 @@ All your previous work for level %1 will not be recorded for the final score and
     </message>
     <message>
         <source>Yor highest score is %1 % with an average time of %2 second(s). LEVEL %3</source>
-        <translation>你的最好成绩是答对 %1%，平均每题 %2 秒。第 %3 级</translation>
+        <translation>你最好的一次：答对 %1%，平均每题 %2 秒。第 %3 级</translation>
     </message>
     <message>
         <source>No pupil is chosen: add one with the User menu</source>
