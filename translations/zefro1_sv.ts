@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>forgets the carry: %1 of %2 wrong choices</source>
-        <translation>glömmer minnessiffran: %1 av %2 fel svar</translation>
+        <translation>glömd minnessiffra: %1 av %2 fel svar</translation>
     </message>
     <message>
         <source>adds a carry too many: %1 of %2 wrong choices</source>
