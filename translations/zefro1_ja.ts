@@ -679,7 +679,7 @@
     <name>Users</name>
     <message>
         <source> Are you a new user? If so, please enter your full name.</source>
-        <translation> はじめてですか？ それなら、フルネームを いれてください。</translation>
+        <translation> はじめてですか？ それなら、みょうじと なまえを いれてください。</translation>
     </message>
     <message>
         <source>Is the name on the name bar and the one that highlighted on the users list the same and you want to delete this user?</source>
@@ -776,7 +776,7 @@ or ZEFRO_DATA_DIR.
         <translation>使い方: zefro1 [--help | --version | --settings | --report [--csv] [DIR...]
                | --add-pupils FILE | --forget NAME | --export-pupil NAME FILE
                | --import-pupil FILE [--as NAME]]
-ZEFRO #1 は子ども向けのたし算ドリルです。引数なしではドリルを始めます。
+ZEFRO #1 は子ども向けのたし算ドリルです。引数がなければドリルを始めます。
 
   --report        クラスレポート：データフォルダーの全児童をレベルごとに、
                   専用のウィンドウで表示（並べ替え、絞り込み、印刷、書き出し）

@@ -679,7 +679,7 @@
     <name>Users</name>
     <message>
         <source> Are you a new user? If so, please enter your full name.</source>
-        <translation> 你是第一次来吗？如果是，请输入你的全名。</translation>
+        <translation> 你是第一次来吗？如果是，请输入你的姓名。</translation>
     </message>
     <message>
         <source>Is the name on the name bar and the one that highlighted on the users list the same and you want to delete this user?</source>
