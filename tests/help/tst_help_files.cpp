@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(LocalizedHelpFile(copy, QString(), {nowhere}), copy);
         QCOMPARE(LocalizedHelpFile(copy, "de", {nowhere}), QString(":/help/zef1_de.html"));
         QCOMPARE(LocalizedHelpFile(kShippedHelpDocument, "pt_BR", {nowhere}), QString(":/help/zef1_pt_BR.html"));
-        QCOMPARE(LocalizedHelpFile(copy, "nl", {nowhere}), copy);
+        QCOMPARE(LocalizedHelpFile(copy, "fi", {nowhere}), copy);
         QCOMPARE(LocalizedHelpFile(copy, "../de", {nowhere}), copy);
         // The installed translation comes before the built-in one.
         QVERIFY(writeFile(helpDir + "/zef1_fr.html", "<h1 id=\"contents\">Sommaire</h1>"));

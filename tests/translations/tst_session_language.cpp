@@ -101,6 +101,10 @@ private slots:
         QTest::newRow("es") << "es" << "21,67" << "67" + nb + "%" << "67" + nb + "%, 2,50 s";
         QTest::newRow("it") << "it" << "21,67" << "67%" << "67%, 2,50 s";
         QTest::newRow("pt_BR") << "pt_BR" << "21,67" << "67%" << "67%, 2,50 s";
+        QTest::newRow("nl") << "nl" << "21,67" << "67%" << "67%, 2,50 s";
+        QTest::newRow("sv") << "sv" << "21,67" << "67" + nb + "%" << "67" + nb + "%, 2,50 s";
+        QTest::newRow("ja") << "ja" << "21.67" << "67%" << "67%、2.50 秒";
+        QTest::newRow("zh_CN") << "zh_CN" << "21.67" << "67%" << "67%，2.50 秒";
     }
     void figuresInTheLanguagesForm()
     {
@@ -202,6 +206,14 @@ private slots:
                                                    "2 partite, file danneggiato", "5 partite, file danneggiato"};
         QTest::newRow("pt_BR") << "pt_BR" << QStringList{"0 rodada, arquivo danificado", "1 rodada, arquivo danificado",
                                                          "2 rodadas, arquivo danificado", "5 rodadas, arquivo danificado"};
+        QTest::newRow("nl") << "nl" << QStringList{"0 rondes, bestand beschadigd", "1 ronde, bestand beschadigd",
+                                                   "2 rondes, bestand beschadigd", "5 rondes, bestand beschadigd"};
+        QTest::newRow("sv") << "sv" << QStringList{"0 omgångar, filen skadad", "1 omgång, filen skadad",
+                                                   "2 omgångar, filen skadad", "5 omgångar, filen skadad"};
+        QTest::newRow("ja") << "ja" << QStringList{"0 ラウンド、ファイルが壊れています", "1 ラウンド、ファイルが壊れています",
+                                                   "2 ラウンド、ファイルが壊れています", "5 ラウンド、ファイルが壊れています"};
+        QTest::newRow("zh_CN") << "zh_CN" << QStringList{"0 轮，文件已损坏", "1 轮，文件已损坏",
+                                                         "2 轮，文件已损坏", "5 轮，文件已损坏"};
     }
     void pluralForms()
     {
@@ -224,7 +236,11 @@ private slots:
     {
         const QList<QPair<QString, QString>> table = {{"", "Version 3.20"},      {"de", "Version 3.20"},
                                                       {"fr", "Version 3.20"},    {"es", "Versión 3.20"},
-                                                      {"it", "Versione 3.20"},   {"pt_BR", "Versão 3.20"}};
+                                                      {"it", "Versione 3.20"},   {"pt_BR", "Versão 3.20"},
+                                                      {"nl", "Versie 3.20"},
+                                                      {"sv", "Version 3.20"},
+                                                      {"ja", "バージョン 3.20"},
+                                                      {"zh_CN", "版本 3.20"}};
         for (const auto& [language, version] : table) {
             QVERIFY(InstallLanguage(language, {QStringLiteral(ZEFRO_TRANSLATIONS_DIR)}));
             QCOMPARE(ShownVersion(QStringLiteral("Version 3.20")), version);
