@@ -562,7 +562,7 @@
     <message>
         <source>practise, %1 of the last %2 wrong</source>
         <extracomment>A sum&apos;s state for a screen reader: &quot;practise, 2 of the last 3 wrong&quot;.</extracomment>
-        <translation>do ćwiczenia, %1 z ostatnich %2 źle</translation>
+        <translation>do treningu, %1 z ostatnich %2 źle</translation>
     </message>
     <message>
         <source>known, the last 3 right</source>
@@ -580,7 +580,7 @@
     <message>
         <source>practise</source>
         <extracomment>A sum the pupil still gets wrong: to practise.</extracomment>
-        <translation>do ćwiczenia</translation>
+        <translation>do treningu</translation>
     </message>
     <message>
         <source>known</source>
@@ -631,7 +631,7 @@
     </message>
     <message>
         <source>Practise: %1.</source>
-        <translation>Do ćwiczenia: %1.</translation>
+        <translation>Do treningu: %1.</translation>
     </message>
     <message>
         <source>Play a session and the table fills in.</source>
@@ -983,7 +983,7 @@ Twoje zadania z poziomu %1 nie zostaną zapisane, a zegar zacznie liczyć od zer
     </message>
     <message>
         <source>You have no sums to practise yet, so this round asks sums from the whole level.</source>
-        <translation>Nie masz jeszcze zadań do ćwiczenia, więc w tej rundzie będą zadania z całego poziomu.</translation>
+        <translation>Nie masz jeszcze zadań do treningu, więc w tej rundzie będą zadania z całego poziomu.</translation>
     </message>
     <message>
         <source>Do you want to run another session?</source>
@@ -1076,7 +1076,7 @@ Twoje zadania z poziomu %1 nie zostaną zapisane, a zegar zacznie liczyć od zer
     <message>
         <source>&amp;Practise my sums</source>
         <extracomment>At the end of the Levels menu: starts a round that asks more of the sums the pupil still gets wrong, at the level chosen.</extracomment>
-        <translation>Ćwicz &amp;moje zadania</translation>
+        <translation>&amp;Trenuj moje zadania</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
@@ -1138,7 +1138,7 @@ Twoje zadania z poziomu %1 nie zostaną zapisane, a zegar zacznie liczyć od zer
     </message>
     <message>
         <source>%1; practise %2</source>
-        <translation>%1; do ćwiczenia: %2</translation>
+        <translation>%1; do treningu: %2</translation>
     </message>
     <message>
         <source>%1 - The class&apos;s sums</source>
@@ -1166,11 +1166,11 @@ Twoje zadania z poziomu %1 nie zostaną zapisane, a zegar zacznie liczyć od zer
     </message>
     <message>
         <source>Sums known and to practise, per pupil and level</source>
-        <translation>Zadania opanowane i do ćwiczenia, według dziecka i poziomu</translation>
+        <translation>Zadania opanowane i do treningu, według dziecka i poziomu</translation>
     </message>
     <message>
         <source>Level 1: how many pupils still practise each sum (row: upper number, column: lower number)</source>
-        <translation>Poziom 1: ile dzieci nadal ćwiczy każde zadanie (wiersz: górna liczba, kolumna: dolna liczba)</translation>
+        <translation>Poziom 1: u ilu dzieci każde zadanie jest jeszcze do treningu (wiersz: górna liczba, kolumna: dolna liczba)</translation>
     </message>
     <message>
         <source>The class&apos;s level 1 sums</source>
@@ -1179,7 +1179,7 @@ Twoje zadania z poziomu %1 nie zostaną zapisane, a zegar zacznie liczyć od zer
     <message>
         <source>%1 plus %2: %3 of %4 pupils practise it</source>
         <extracomment>A cell of the class&apos;s grid for a screen reader: &quot;7 plus 8: 3 of 10 pupils practise it&quot;.</extracomment>
-        <translation>%1 plus %2: ćwiczy je %3 z %4 dzieci</translation>
+        <translation>%1 plus %2: do treningu u %3 z %4 dzieci</translation>
     </message>
     <message>
         <source>An empty cell: no pupil has been asked that sum yet.</source>
