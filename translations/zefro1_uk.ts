@@ -73,7 +73,7 @@
     <message>
         <source>%1 OF %2</source>
         <extracomment>The progress line of the drill: question 3 OF 20.</extracomment>
-        <translation>%1 З %2</translation>
+        <translation>%1 ІЗ %2</translation>
     </message>
     <message>
         <source>Please enter the total number of questions that you want to do, from 1 to 50.</source>
@@ -1016,7 +1016,7 @@ All your previous work for level %1 will not be recorded for the final score and
     </message>
     <message>
         <source>Yor highest score is %1 % with an average time of %2 second(s). LEVEL %3</source>
-        <translation>Твій найкращий результат: %1% правильних відповідей, у середньому %2 секунди. РІВЕНЬ %3</translation>
+        <translation>Твій найкращий результат: %1% правильно, у середньому %2 секунди. РІВЕНЬ %3</translation>
     </message>
     <message>
         <source>No pupil is chosen: add one with the User menu</source>
