@@ -1,11 +1,13 @@
 #include "fakes/Fakes.h"
 #include "forms/HelpDialog.h"
 #include "help/HelpFiles.h"
+#include "platform/Language.h"
 #include "platform/qt/QtHelpViewer.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QListWidget>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QToolButton>
@@ -131,8 +133,8 @@ private slots:
     void theTranslatedHelpHasEveryTopic_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char* lang : {"de", "es", "fr", "it", "pt_BR"})
-            QTest::newRow(lang) << QString::fromLatin1(lang);
+        for (const QString& lang : kCatalogueLanguages)
+            QTest::newRow(qPrintable(lang)) << lang;
     }
     void theTranslatedHelpHasEveryTopic()
     {
@@ -142,7 +144,10 @@ private slots:
         const QString text = QString::fromUtf8(f.readAll());
         const HelpDocument english = HelpDocument::parse(QString::fromUtf8(shippedBytes()));
         const HelpDocument doc = HelpDocument::parse(text);
-        QVERIFY(text.contains(QStringLiteral("<html lang=\"%1\">").arg(QString(language).replace('_', '-'))));
+        // Its language, and its direction where it is written right to left.
+        const bool rtl = QLocale(language).textDirection() == Qt::RightToLeft;
+        QVERIFY(text.contains(QStringLiteral("<html lang=\"%1\"%2>")
+                                  .arg(QString(language).replace('_', '-'), rtl ? QStringLiteral(" dir=\"rtl\"") : QString())));
         QCOMPARE(doc.keywordIndex(), english.keywordIndex());
         QCOMPARE(doc.topics().size(), english.topics().size());
         const QStringList translated = {"contents", "playing", "levels", "practice", "grades", "sums"};

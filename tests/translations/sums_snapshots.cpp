@@ -68,7 +68,7 @@ int main(int argc, char* argv[])
     WriteClassOfTwelve(c);
     writeClassRecords(classDir.path());
 
-    for (const QString& lang : {QStringLiteral("en"), QStringLiteral("de")}) {
+    for (const QString& lang : QStringList{QStringLiteral("en")} + kCatalogueLanguages) {
         InstallLanguage(lang == "en" ? QString() : lang, {QStringLiteral(ZEFRO_TRANSLATIONS_DIR)});
         FakePlatform fx;
         RecordsProgram program(fx.platform());

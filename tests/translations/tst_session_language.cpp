@@ -105,6 +105,8 @@ private slots:
         QTest::newRow("sv") << "sv" << "21,67" << "67" + nb + "%" << "67" + nb + "%, 2,50 s";
         QTest::newRow("ja") << "ja" << "21.67" << "67%" << "67%、2.50 秒";
         QTest::newRow("zh_CN") << "zh_CN" << "21.67" << "67%" << "67%，2.50 秒";
+        QTest::newRow("pl") << "pl" << "21,67" << "67%" << "67%, 2,50 s";
+        QTest::newRow("uk") << "uk" << "21,67" << "67%" << "67%, 2,50 с";
     }
     void figuresInTheLanguagesForm()
     {
@@ -214,6 +216,10 @@ private slots:
                                                    "2 ラウンド、ファイルが壊れています", "5 ラウンド、ファイルが壊れています"};
         QTest::newRow("zh_CN") << "zh_CN" << QStringList{"0 轮，文件已损坏", "1 轮，文件已损坏",
                                                          "2 轮，文件已损坏", "5 轮，文件已损坏"};
+        QTest::newRow("pl") << "pl" << QStringList{"0 rund, plik uszkodzony", "1 runda, plik uszkodzony",
+                                                   "2 rundy, plik uszkodzony", "5 rund, plik uszkodzony"};
+        QTest::newRow("uk") << "uk" << QStringList{"0 раундів, файл пошкоджено", "1 раунд, файл пошкоджено",
+                                                   "2 раунди, файл пошкоджено", "5 раундів, файл пошкоджено"};
     }
     void pluralForms()
     {
@@ -240,7 +246,9 @@ private slots:
                                                       {"nl", "Versie 3.20"},
                                                       {"sv", "Version 3.20"},
                                                       {"ja", "バージョン 3.20"},
-                                                      {"zh_CN", "版本 3.20"}};
+                                                      {"zh_CN", "版本 3.20"},
+                                                      {"pl", "Wersja 3.20"},
+                                                      {"uk", "Версія 3.20"}};
         for (const auto& [language, version] : table) {
             QVERIFY(InstallLanguage(language, {QStringLiteral(ZEFRO_TRANSLATIONS_DIR)}));
             QCOMPARE(ShownVersion(QStringLiteral("Version 3.20")), version);
