@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>TODAY&apos;S DATE : %1</source>
-        <translation>BUGÜNÜN TARİHİ: %1</translation>
+        <translation>TARİH: %1</translation>
     </message>
     <message>
         <source>%1 LEVEL %2</source>
@@ -34,7 +34,7 @@
     <message>
         <source>%1 LEVEL %2 PRACTICE</source>
         <extracomment>The certificate&apos;s top line after a practice round of the pupil&apos;s own sums: the program&apos;s title, then the level.</extracomment>
-        <translation>%1 SEVİYE %2 ALIŞTIRMA</translation>
+        <translation>%1 SEVİYE %2 ÇALIŞMA</translation>
     </message>
     <message>
         <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
@@ -68,7 +68,7 @@
     <name>Drill</name>
     <message>
         <source>Scored %1 over %2</source>
-        <translation>Puan: %2 üzerinden %1</translation>
+        <translation>Puan: %1 / %2</translation>
     </message>
     <message>
         <source>%1 OF %2</source>
@@ -816,7 +816,7 @@ bir klasörü DataFolder ya da ZEFRO_DATA_DIR ile kullanabilir.
     </message>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Version %1</source>
