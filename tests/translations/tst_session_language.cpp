@@ -107,6 +107,8 @@ private slots:
         QTest::newRow("zh_CN") << "zh_CN" << "21.67" << "67%" << "67%，2.50 秒";
         QTest::newRow("pl") << "pl" << "21,67" << "67%" << "67%, 2,50 s";
         QTest::newRow("uk") << "uk" << "21,67" << "67%" << "67%, 2,50 с";
+        QTest::newRow("tr") << "tr" << "21,67" << "%67" << "%67, 2,50 sn";
+        QTest::newRow("ko") << "ko" << "21.67" << "67%" << "67%, 2.50초";
     }
     void figuresInTheLanguagesForm()
     {
@@ -220,6 +222,8 @@ private slots:
                                                    "2 rundy, plik uszkodzony", "5 rund, plik uszkodzony"};
         QTest::newRow("uk") << "uk" << QStringList{"0 раундів, файл пошкоджено", "1 раунд, файл пошкоджено",
                                                    "2 раунди, файл пошкоджено", "5 раундів, файл пошкоджено"};
+        QTest::newRow("tr") << "tr" << QStringList{"0 tur, dosya bozuk", "1 tur, dosya bozuk", "2 tur, dosya bozuk", "5 tur, dosya bozuk"};
+        QTest::newRow("ko") << "ko" << QStringList{"0판, 파일 손상됨", "1판, 파일 손상됨", "2판, 파일 손상됨", "5판, 파일 손상됨"};
     }
     void pluralForms()
     {
@@ -248,7 +252,9 @@ private slots:
                                                       {"ja", "バージョン 3.20"},
                                                       {"zh_CN", "版本 3.20"},
                                                       {"pl", "Wersja 3.20"},
-                                                      {"uk", "Версія 3.20"}};
+                                                      {"uk", "Версія 3.20"},
+                                                      {"tr", "Sürüm 3.20"},
+                                                      {"ko", "버전 3.20"}};
         for (const auto& [language, version] : table) {
             QVERIFY(InstallLanguage(language, {QStringLiteral(ZEFRO_TRANSLATIONS_DIR)}));
             QCOMPARE(ShownVersion(QStringLiteral("Version 3.20")), version);
