@@ -835,7 +835,7 @@ ZEFRO #1، تمارين في مسائل الجمع للأطفال. دون وسا
     </message>
     <message>
         <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
-        <translation>إجاباتك الصحيحة ٠٠٫٠٠٪، وتقديرك:</translation>
+        <translation>إجاباتك الصحيحة 00٫00٪، وتقديرك:</translation>
     </message>
     <message>
         <source>YOUR NAME WILL BE HERE</source>
