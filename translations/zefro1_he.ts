@@ -631,7 +631,7 @@
     </message>
     <message>
         <source>Practise: %1.</source>
-        <translation>לתרגול: %1.</translation>
+        <translation>לתרגול: ‎%1‏.</translation>
     </message>
     <message>
         <source>Play a session and the table fills in.</source>
@@ -672,7 +672,7 @@
     <message>
         <source>%1, %2%, %3 second(s), DATE: %4</source>
         <extracomment>A row of the top three on the start form: name, percent, seconds, date.</extracomment>
-        <translation>%1, %2%, %3 שניות, תאריך: %4</translation>
+        <translation>‏%1‏, %2%, %3 שניות, תאריך: %4</translation>
     </message>
 </context>
 <context>
@@ -996,7 +996,7 @@ All your previous work for level %1 will not be recorded for the final score and
     <message>
         <source>%1: %2</source>
         <extracomment>The table of sums&apos; heading: the pupil, then the level&apos;s menu caption.</extracomment>
-        <translation>%1: %2</translation>
+        <translation>‏%1‏: %2</translation>
     </message>
     <message>
         <source>No pupil</source>
@@ -1138,7 +1138,7 @@ All your previous work for level %1 will not be recorded for the final score and
     </message>
     <message>
         <source>%1; practise %2</source>
-        <translation>%1; לתרגול: %2</translation>
+        <translation>%1; לתרגול: ‎%2‏</translation>
     </message>
     <message>
         <source>%1 - The class&apos;s sums</source>
