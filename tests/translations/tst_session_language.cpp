@@ -109,6 +109,8 @@ private slots:
         QTest::newRow("uk") << "uk" << "21,67" << "67%" << "67%, 2,50 с";
         QTest::newRow("tr") << "tr" << "21,67" << "%67" << "%67, 2,50 sn";
         QTest::newRow("ko") << "ko" << "21.67" << "67%" << "67%, 2.50초";
+        QTest::newRow("ar") << "ar" << "21\u066b67" << "67\u066a" << "67\u066a\u060c 2\u066b50 ثانية";
+        QTest::newRow("he") << "he" << "21.67" << "67%" << "67%, 2.50 שניות";
     }
     void figuresInTheLanguagesForm()
     {
@@ -224,6 +226,10 @@ private slots:
                                                    "2 раунди, файл пошкоджено", "5 раундів, файл пошкоджено"};
         QTest::newRow("tr") << "tr" << QStringList{"0 tur, dosya bozuk", "1 tur, dosya bozuk", "2 tur, dosya bozuk", "5 tur, dosya bozuk"};
         QTest::newRow("ko") << "ko" << QStringList{"0판, 파일 손상됨", "1판, 파일 손상됨", "2판, 파일 손상됨", "5판, 파일 손상됨"};
+        QTest::newRow("ar") << "ar" << QStringList{"0 جولة، الملف تالف", "1 جولة، الملف تالف",
+                                                   "2 جولتان، الملف تالف", "5 جولات، الملف تالف"};
+        QTest::newRow("he") << "he" << QStringList{"0 סבבים, הקובץ פגום", "1 סבב, הקובץ פגום",
+                                                   "2 סבבים, הקובץ פגום", "5 סבבים, הקובץ פגום"};
     }
     void pluralForms()
     {
@@ -254,7 +260,9 @@ private slots:
                                                       {"pl", "Wersja 3.20"},
                                                       {"uk", "Версія 3.20"},
                                                       {"tr", "Sürüm 3.20"},
-                                                      {"ko", "버전 3.20"}};
+                                                      {"ko", "버전 3.20"},
+                                                      {"ar", "الإصدار 3.20"},
+                                                      {"he", "גרסה 3.20"}};
         for (const auto& [language, version] : table) {
             QVERIFY(InstallLanguage(language, {QStringLiteral(ZEFRO_TRANSLATIONS_DIR)}));
             QCOMPARE(ShownVersion(QStringLiteral("Version 3.20")), version);
