@@ -34,7 +34,7 @@
     <message>
         <source>%1 LEVEL %2 PRACTICE</source>
         <extracomment>The certificate&apos;s top line after a practice round of the pupil&apos;s own sums: the program&apos;s title, then the level.</extracomment>
-        <translation>%1 УРОВЕНЬ %2, ТРЕНИРОВКА</translation>
+        <translation>%1 УРОВЕНЬ %2 ПОВТОР</translation>
     </message>
     <message>
         <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
@@ -562,7 +562,7 @@
     <message>
         <source>practise, %1 of the last %2 wrong</source>
         <extracomment>A sum&apos;s state for a screen reader: &quot;practise, 2 of the last 3 wrong&quot;.</extracomment>
-        <translation>тренировать, неверно %1 из последних %2</translation>
+        <translation>повторить, неверно %1 из последних %2</translation>
     </message>
     <message>
         <source>known, the last 3 right</source>
@@ -580,7 +580,7 @@
     <message>
         <source>practise</source>
         <extracomment>A sum the pupil still gets wrong: to practise.</extracomment>
-        <translation>тренировать</translation>
+        <translation>повторить</translation>
     </message>
     <message>
         <source>known</source>
@@ -631,7 +631,7 @@
     </message>
     <message>
         <source>Practise: %1.</source>
-        <translation>Тренировать: %1.</translation>
+        <translation>Повторить: %1.</translation>
     </message>
     <message>
         <source>Play a session and the table fills in.</source>
@@ -983,7 +983,7 @@ All your previous work for level %1 will not be recorded for the final score and
     </message>
     <message>
         <source>You have no sums to practise yet, so this round asks sums from the whole level.</source>
-        <translation>У тебя пока нет примеров для тренировки, поэтому в этом раунде будут примеры со всего уровня.</translation>
+        <translation>У тебя пока нет примеров для повторения, поэтому в этом раунде будут примеры со всего уровня.</translation>
     </message>
     <message>
         <source>Do you want to run another session?</source>
@@ -1076,7 +1076,7 @@ All your previous work for level %1 will not be recorded for the final score and
     <message>
         <source>&amp;Practise my sums</source>
         <extracomment>At the end of the Levels menu: starts a round that asks more of the sums the pupil still gets wrong, at the level chosen.</extracomment>
-        <translation>&amp;Тренировать мои примеры</translation>
+        <translation>&amp;Повторить мои примеры</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
@@ -1138,7 +1138,7 @@ All your previous work for level %1 will not be recorded for the final score and
     </message>
     <message>
         <source>%1; practise %2</source>
-        <translation>%1; тренировать: %2</translation>
+        <translation>%1; повторить: %2</translation>
     </message>
     <message>
         <source>%1 - The class&apos;s sums</source>
@@ -1166,11 +1166,11 @@ All your previous work for level %1 will not be recorded for the final score and
     </message>
     <message>
         <source>Sums known and to practise, per pupil and level</source>
-        <translation>Выученные примеры и примеры для тренировки, по детям и уровням</translation>
+        <translation>Выученные примеры и примеры для повторения, по детям и уровням</translation>
     </message>
     <message>
         <source>Level 1: how many pupils still practise each sum (row: upper number, column: lower number)</source>
-        <translation>Уровень 1: сколько детей ещё тренируют каждый пример (строка: верхнее число, столбец: нижнее число)</translation>
+        <translation>Уровень 1: сколько детей ещё повторяют каждый пример (строка: верхнее число, столбец: нижнее число)</translation>
     </message>
     <message>
         <source>The class&apos;s level 1 sums</source>
@@ -1179,7 +1179,7 @@ All your previous work for level %1 will not be recorded for the final score and
     <message>
         <source>%1 plus %2: %3 of %4 pupils practise it</source>
         <extracomment>A cell of the class&apos;s grid for a screen reader: &quot;7 plus 8: 3 of 10 pupils practise it&quot;.</extracomment>
-        <translation>%1 плюс %2: его тренируют %3 (всего детей: %4)</translation>
+        <translation>%1 плюс %2: его повторяют %3 (всего детей: %4)</translation>
     </message>
     <message>
         <source>An empty cell: no pupil has been asked that sum yet.</source>
