@@ -1016,7 +1016,7 @@ All your previous work for level %1 will not be recorded for the final score and
     </message>
     <message>
         <source>Yor highest score is %1 % with an average time of %2 second(s). LEVEL %3</source>
-        <translation>Η καλύτερη επίδοσή σου είναι %1% σωστά, με μέσο χρόνο %2 δευτερόλεπτα. ΕΠΙΠΕΔΟ %3</translation>
+        <translation>Η καλύτερη επίδοσή σου: %1% σωστά, μέσος χρόνος %2 δευτερόλεπτα. ΕΠΙΠΕΔΟ %3</translation>
     </message>
     <message>
         <source>No pupil is chosen: add one with the User menu</source>
