@@ -262,7 +262,7 @@
     <message>
         <source>the user list would grow past what the program reads (%1 pupils); nothing was added</source>
         <extracomment>%1: the most pupils a list can hold.</extracomment>
-        <translation>η λίστα ονομάτων θα ξεπερνούσε όσα μπορεί να διαβάσει το πρόγραμμα (%1 παιδιά)· δεν προστέθηκε κανείς</translation>
+        <translation>η λίστα ονομάτων θα ξεπερνούσε όσα μπορεί να διαβάσει το πρόγραμμα (το πολύ %1 παιδιά)· δεν προστέθηκε κανείς</translation>
     </message>
     <message>
         <source>the file holds no names</source>

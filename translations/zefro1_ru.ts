@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>this account may not read it</source>
-        <translation>этой учётной записи нельзя его читать</translation>
+        <translation>у этой учётной записи нет права на чтение</translation>
     </message>
     <message>
         <source>the disk failed while writing</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>it ends before its last part</source>
-        <translation>он обрывается раньше своей последней части</translation>
+        <translation>он обрывается, не дойдя до последней части</translation>
     </message>
 </context>
 <context>
@@ -715,7 +715,7 @@
     </message>
     <message>
         <source>The user list names the history files of &quot;%1&quot; in a way that cannot be used safely, so this user&apos;s progress is not read, saved or deleted. Adding the user again gives new, safe history files.</source>
-        <translation>Список имён называет файлы истории «%1» так, что ими нельзя безопасно пользоваться, поэтому результаты этого имени не читаются, не сохраняются и не удаляются. Если добавить это имя заново, у него будут новые, безопасные файлы истории.</translation>
+        <translation>Список имён называет файлы истории «%1» так, что ими нельзя безопасно пользоваться, поэтому результаты под этим именем не читаются, не сохраняются и не удаляются. Если добавить это имя заново, у него будут новые, безопасные файлы истории.</translation>
     </message>
     <message>
         <source>No user is chosen, so this session is not kept in a history file.</source>
@@ -1039,7 +1039,7 @@ All your previous work for level %1 will not be recorded for the final score and
     </message>
     <message>
         <source>Seconds per question</source>
-        <translation>Секунд на пример</translation>
+        <translation>Секунды на пример</translation>
     </message>
     <message>
         <source>Session</source>
@@ -1243,7 +1243,7 @@ All your previous work for level %1 will not be recorded for the final score and
     </message>
     <message>
         <source>The newest session: percent of right answers and its day</source>
-        <translation>Последний раунд: процент верных ответов и его день</translation>
+        <translation>Последний раунд: процент верных ответов и его дата</translation>
     </message>
     <message>
         <source>Average percent of right answers over the last 5 sessions</source>
@@ -1409,7 +1409,7 @@ All your previous work for level %1 will not be recorded for the final score and
     </message>
     <message>
         <source>For&amp;get pupil…</source>
-        <translation>&amp;Забыть ребёнка…</translation>
+        <translation>&amp;Удалить ребёнка…</translation>
     </message>
     <message>
         <source>Removes the chosen pupil and all of the pupil&apos;s files from the folder, after asking</source>
@@ -1564,11 +1564,11 @@ All your previous work for level %1 will not be recorded for the final score and
     </message>
     <message>
         <source>Forget %1 of class %2 for good?</source>
-        <translation>Забыть %1 из класса %2 навсегда?</translation>
+        <translation>Удалить %1 из класса %2 навсегда?</translation>
     </message>
     <message>
         <source>Forget %1 for good?</source>
-        <translation>Забыть %1 навсегда?</translation>
+        <translation>Удалить %1 навсегда?</translation>
     </message>
     <message>
         <source>This removes %1 from the list of pupils and deletes the pupil&apos;s histories and answer records of every level, the pupil&apos;s rows in the top three lists and any result kept for later. It cannot be undone.</source>
