@@ -111,6 +111,8 @@ private slots:
         QTest::newRow("ko") << "ko" << "21.67" << "67%" << "67%, 2.50초";
         QTest::newRow("ar") << "ar" << "21\u066b67" << "67\u066a" << "67\u066a\u060c 2\u066b50 ثانية";
         QTest::newRow("he") << "he" << "21.67" << "67%" << "67%, 2.50 שניות";
+        QTest::newRow("ru") << "ru" << "21,67" << "67" + nb + "%" << "67" + nb + "%, 2,50 с";
+        QTest::newRow("el") << "el" << "21,67" << "67%" << "67%, 2,50 s";
     }
     void figuresInTheLanguagesForm()
     {
@@ -230,6 +232,10 @@ private slots:
                                                    "2 جولتان، الملف تالف", "5 جولات، الملف تالف"};
         QTest::newRow("he") << "he" << QStringList{"0 סבבים, הקובץ פגום", "1 סבב, הקובץ פגום",
                                                    "2 סבבים, הקובץ פגום", "5 סבבים, הקובץ פגום"};
+        QTest::newRow("ru") << "ru" << QStringList{"0 раундов, файл повреждён", "1 раунд, файл повреждён",
+                                                   "2 раунда, файл повреждён", "5 раундов, файл повреждён"};
+        QTest::newRow("el") << "el" << QStringList{"0 γύροι, χαλασμένο αρχείο", "1 γύρος, χαλασμένο αρχείο",
+                                                   "2 γύροι, χαλασμένο αρχείο", "5 γύροι, χαλασμένο αρχείο"};
     }
     void pluralForms()
     {
@@ -262,7 +268,9 @@ private slots:
                                                       {"tr", "Sürüm 3.20"},
                                                       {"ko", "버전 3.20"},
                                                       {"ar", "الإصدار 3.20"},
-                                                      {"he", "גרסה 3.20"}};
+                                                      {"he", "גרסה 3.20"},
+                                                      {"ru", "Версия 3.20"},
+                                                      {"el", "Έκδοση 3.20"}};
         for (const auto& [language, version] : table) {
             QVERIFY(InstallLanguage(language, {QStringLiteral(ZEFRO_TRANSLATIONS_DIR)}));
             QCOMPARE(ShownVersion(QStringLiteral("Version 3.20")), version);
