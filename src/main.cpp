@@ -3,6 +3,7 @@
 #include "forms/Scanner.h"
 #include "help/HelpFiles.h"
 #include "platform/Language.h"
+#include "platform/Numbers.h"
 #include "platform/Settings.h"
 #include "school/SchoolCommands.h"
 #include "platform/qt/RealPlatform.h"
@@ -111,6 +112,7 @@ const char* const kUsage = QT_TRANSLATE_NOOP("main",
 void installLanguage(const zefro::Settings& settings)
 {
     const std::optional<QString> chosen = settings.language();
+    zefro::num::setArabicDigits(zefro::num::arabicDigitsNamed(settings.value(u"Digits")));
     zefro::InstallLanguage(chosen ? *chosen : zefro::ChooseLanguage(QLocale().uiLanguages()));
 }
 

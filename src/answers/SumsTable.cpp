@@ -1,5 +1,7 @@
 #include "answers/SumsTable.h"
 
+#include "platform/Numbers.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
@@ -27,7 +29,7 @@ QString spokenState(State state, const std::pair<int, int>& last, qint64 tries)
         return tries == 0 ? QCoreApplication::translate("SumsTable", "new, not asked yet") : tries == 1 ? QCoreApplication::translate("SumsTable", "new, asked once") : QCoreApplication::translate("SumsTable", "new, asked twice");
     case State::Practise:
         //: A sum's state for a screen reader: "practise, 2 of the last 3 wrong".
-        return QCoreApplication::translate("SumsTable", "practise, %1 of the last %2 wrong").arg(last.second).arg(last.first);
+        return QCoreApplication::translate("SumsTable", "practise, %1 of the last %2 wrong").arg(num::shownDigits(QString::number(last.second)), num::shownDigits(QString::number(last.first)));
     case State::Known:
         return QCoreApplication::translate("SumsTable", "known, the last 3 right");
     case State::Fluent:
@@ -109,9 +111,9 @@ SumsTable TableOf(const Record& record, double timeFactor)
         c.rightShare = e.tries > 0 ? double(e.rightFirst) / double(e.tries) : 0;
         QString spokenName;
         if (sums) {
-            c.label = QStringLiteral("%1 + %2").arg(Record::upperOf(i)).arg(Record::lowerOf(i));
+            c.label = num::asWritten(num::shownDigits(QStringLiteral("%1 + %2").arg(Record::upperOf(i)).arg(Record::lowerOf(i))));
             //: A sum for a screen reader: "7 plus 8".
-            spokenName = QCoreApplication::translate("SumsTable", "%1 plus %2").arg(Record::upperOf(i)).arg(Record::lowerOf(i));
+            spokenName = QCoreApplication::translate("SumsTable", "%1 plus %2").arg(num::shownDigits(QString::number(Record::upperOf(i))), num::shownDigits(QString::number(Record::lowerOf(i))));
         } else {
             c.label = spokenName = GroupText(*GroupNamed(record.keyOf(i)));
         }
@@ -122,7 +124,7 @@ SumsTable TableOf(const Record& record, double timeFactor)
     }
 
     const int total = record.entryCount();
-    t.summary = (sums ? QCoreApplication::translate("SumsTable", "You know %1 of %2 sums.") : QCoreApplication::translate("SumsTable", "You know %1 of %2 kinds of sum.")).arg(t.known).arg(total);
+    t.summary = (sums ? QCoreApplication::translate("SumsTable", "You know %1 of %2 sums.") : QCoreApplication::translate("SumsTable", "You know %1 of %2 kinds of sum.")).arg(num::shownDigits(QString::number(t.known)), num::shownDigits(QString::number(total)));
     QStringList weak;
     for (int i : ToPractise(record, 3, timeFactor))
         weak << t.cells[static_cast<std::size_t>(i)].label;
@@ -144,7 +146,7 @@ SumsTable TableOf(const Record& record, double timeFactor)
         QStringList parts;
         auto part = [&](qint64 n, const char* text) {
             if (n > 0)
-                parts << QCoreApplication::translate("SumsTable", text).arg(n).arg(wrong);
+                parts << QCoreApplication::translate("SumsTable", text).arg(num::shownDigits(QString::number(n)), num::shownDigits(QString::number(wrong)));
         };
         //: Kinds of wrong choice: "off by one or two: 7 of 9 wrong choices".
         part(slips, QT_TRANSLATE_NOOP("SumsTable", "off by a little: %1 of %2 wrong choices"));

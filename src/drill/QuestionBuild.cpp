@@ -56,12 +56,12 @@ int step(RandomSource& random) { return static_cast<int>(draw(random, 2)) + 1; }
 
 } // namespace
 
-QString NumberText(double value) { return num::general(value); }
+QString NumberText(double value) { return num::shownDigits(num::general(value)); }
 
 QString ScoreLine(const Session& s)
 {
     return QCoreApplication::translate("Drill", "Scored %1 over %2")
-        .arg(num::general(s.score), num::general(s.questionCount + 1));
+        .arg(num::shownDigits(num::general(s.score)), num::shownDigits(num::general(s.questionCount + 1)));
 }
 
 namespace {
@@ -77,7 +77,8 @@ QuestionView build(Session& s, RandomSource& random, const GivenPair* given)
     random.reseed();
     //: The progress line of the drill: question 3 OF 20.
     view.progress = QCoreApplication::translate("Drill", "%1 OF %2")
-                        .arg(num::general(s.questionCount + 1), num::general(s.questionTotal));
+                        .arg(num::shownDigits(num::general(s.questionCount + 1)),
+                             num::shownDigits(num::general(s.questionTotal)));
     view.scoreLine = ScoreLine(s);
     view.background.r = static_cast<int>(num::nearestEven(random.next() * 255.0));
     view.background.g = static_cast<int>(num::nearestEven(random.next() * 255.0));

@@ -1,6 +1,7 @@
 #include "forms/AboutBox.h"
 
 #include "forms/Accessibility.h"
+#include "platform/Numbers.h"
 
 #include <QShortcut>
 
@@ -58,7 +59,7 @@ QString ShownVersion(const QString& versionText)
     const QLatin1String word("Version ");
     if (!versionText.startsWith(word))
         return versionText;
-    return AboutBox::tr("Version %1").arg(versionText.mid(word.size()));
+    return AboutBox::tr("Version %1").arg(num::shownDigits(versionText.mid(word.size())));
 }
 
 } // namespace zefro

@@ -111,9 +111,10 @@ DrillForm::DrillForm(FormHost& program, QWidget* parent)
     setReadingOrder(c, {Label1, text1, Command3D1, Picture3, Command3D2, Picture4, Command3D3, Picture5, Command3D4,
                         Picture6, Label10, Label8, TIM, Command3D5});
 
-    // Where the window system will not let the help stand beside the form,
-    // it may cover the sum, never the answers.
-    c->setProperty(kHelpRoomProperty, QRect(0, 0, Command3D1->x() - 8, c->height()));
+    // The sum is written as arithmetic is, in every language: the digits
+    // left to right and the units under the units, the sign before the
+    // lower number.
+    keepAsWritten({Label1, Label6, Label7, Line1, text1});
 
     for (int k = 1; k <= 4; ++k)
         connect(choiceButton(k), &QAbstractButton::clicked, this, [this, k] { clickChoice(k); });
@@ -140,6 +141,9 @@ DrillForm::DrillForm(FormHost& program, QWidget* parent)
     addKey(Qt::Key_F12, QStringLiteral("F12"), [this] { program_.PrintCurrentForm(*this); });
 
     finishLayout();
+    // Where the window system will not let the help stand beside the form,
+    // it may cover the sum, never the answers.
+    c->setProperty(kHelpRoomProperty, shownRect(c, QRect(0, 0, px(4800) - 8, c->height())));
 }
 
 Button3D* DrillForm::choiceButton(int k) const
@@ -254,7 +258,7 @@ void DrillForm::nextQuestion()
 void DrillForm::refreshTime()
 {
     const Session& s = program_.session();
-    TIM->setCaptionQuietly(num::hms(ElapsedDayFraction(s.startTime, program_.platform().clock.timeOfDay())));
+    TIM->setCaptionQuietly(num::shownDigits(num::hms(ElapsedDayFraction(s.startTime, program_.platform().clock.timeOfDay()))));
 }
 
 void DrillForm::onTimer1()

@@ -1,6 +1,7 @@
 #include "forms/Form.h"
 
 #include "forms/Colours.h"
+#include "forms/PictureBox.h"
 
 #include "forms/Twips.h"
 #include "platform/qt/WindowReturn.h"
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSet>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -103,6 +105,96 @@ void Form::finishLayout()
         layout_->activate();
         resize(clientSize_.width(), clientSize_.height() + (menuBar_ ? menuBar_->sizeHint().height() : 0));
     }
+    placeForDirection();
+}
+
+namespace {
+
+constexpr const char* kPlacementProperty = "zefroPlacement";
+constexpr const char* kMirroredProperty = "zefroMirroredLayout";
+
+// The containers whose children are designed controls: the client, picture
+// boxes and plain widgets (the table of sums' grid). Qt's own composite
+// widgets (line edits, lists, the chart) lay out their insides themselves.
+bool holdsDesignedControls(const QWidget* w)
+{
+    return qobject_cast<const PictureBox*>(w) || w->metaObject() == &QWidget::staticMetaObject;
+}
+
+void setPlacement(QWidget* w, Placement p) { w->setProperty(kPlacementProperty, static_cast<int>(p)); }
+
+void mirrorChildren(QWidget* container, bool mirrored, const QSet<QWidget*>& asWritten)
+{
+    container->setProperty(kMirroredProperty, mirrored);
+    const int width = container->width();
+    for (QObject* o : container->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow())
+            continue;
+        if (!asWritten.contains(w) && (placementOf(w) == Placement::Mirrored) != mirrored) {
+            w->move(width - w->x() - w->width(), w->y());
+            setPlacement(w, mirrored ? Placement::Mirrored : Placement::AsDesigned);
+        }
+        if (holdsDesignedControls(w))
+            mirrorChildren(w, mirrored, asWritten);
+    }
+}
+
+} // namespace
+
+Placement placementOf(const QWidget* control)
+{
+    return static_cast<Placement>(control->property(kPlacementProperty).toInt());
+}
+
+bool isMirrored(const QWidget* container) { return container && container->property(kMirroredProperty).toBool(); }
+
+QRect shownRect(const QWidget* container, const QRect& designed)
+{
+    if (!isMirrored(container))
+        return designed;
+    return QRect(container->width() - designed.x() - designed.width(), designed.y(), designed.width(),
+                 designed.height());
+}
+
+void Form::keepAsWritten(const QList<QWidget*>& controls)
+{
+    // Inside, left to right whatever the language: alignments and the
+    // answer box's cursor as well as the places.
+    for (QWidget* w : controls)
+        w->setLayoutDirection(Qt::LeftToRight);
+    asWritten_ << controls;
+}
+
+void Form::placeForDirection()
+{
+    laidOut_ = true;
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    QSet<QWidget*> asWritten;
+    for (const QList<QWidget*>& group : asWritten_)
+        for (QWidget* w : group)
+            asWritten.insert(w);
+    mirrorChildren(client_, mirrored, asWritten);
+    for (const QList<QWidget*>& group : asWritten_) {
+        if (group.isEmpty() || (placementOf(group.front()) == Placement::MovedAsWritten) == mirrored)
+            continue;
+        QRect box;
+        for (QWidget* w : group)
+            box |= w->geometry();
+        const int width = group.front()->parentWidget()->width();
+        const int shift = width - box.x() - box.width() - box.x();
+        for (QWidget* w : group) {
+            w->move(w->x() + shift, w->y());
+            setPlacement(w, mirrored ? Placement::MovedAsWritten : Placement::AsDesigned);
+        }
+    }
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange && laidOut_)
+        placeForDirection();
 }
 
 namespace {

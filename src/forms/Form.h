@@ -45,8 +45,17 @@ public:
     void closeByProgram();
     bool isClosing() const { return closing_; }
 
-    // Sizes a fixed window to its client area plus the menu bar.
+    // Sizes a fixed window to its client area plus the menu bar, and lays
+    // its controls out for the language's direction.
     void finishLayout();
+
+    // Right to left, the designed layout is shown mirrored: each control's x
+    // is the client's width minus its designed right edge. Controls made
+    // after finishLayout() are placed by calling this again.
+    void placeForDirection();
+    // CONTROLS keep their arrangement as written in every language (the
+    // sum): moved as one block when mirrored, never mirrored inside.
+    void keepAsWritten(const QList<QWidget*>& controls);
 
 signals:
     void closing();
@@ -54,6 +63,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void centreOnceFramed();
@@ -65,6 +75,17 @@ private:
     QMenuBar* menuBar_ = nullptr;
     bool closing_ = false;
     bool centreWhenShown_ = false;
+    bool laidOut_ = false;
+    QList<QList<QWidget*>> asWritten_;
 };
+
+// How a control stands to its designed place (see Form::placeForDirection).
+enum class Placement { AsDesigned, Mirrored, MovedAsWritten };
+Placement placementOf(const QWidget* control);
+// A container whose children are laid out mirrored.
+bool isMirrored(const QWidget* container);
+// DESIGNED, a rectangle in CONTAINER measured from its left edge, where it
+// is shown: from the right edge in a mirrored container.
+QRect shownRect(const QWidget* container, const QRect& designed);
 
 } // namespace zefro::forms

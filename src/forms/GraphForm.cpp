@@ -75,12 +75,15 @@ void GraphForm::layOut()
     const QRect print = twipRect(7800, 6360, 1215, 375);
     const QSize design(px(9495), px(6915));
     const int buttonTop = std::max(0, s.height() - (design.height() - end.top()));
-    Command1->move(end.left(), buttonTop);
+    QWidget* c = client();
+    Command1->setGeometry(shownRect(c, QRect(QPoint(end.left(), buttonTop), Command1->size())));
     const int grown = Command2->width() - print.width();
-    Command2->move(std::max(end.right() + 8, s.width() - (design.width() - print.left()) - grown), buttonTop);
+    Command2->setGeometry(shownRect(
+        c, QRect(QPoint(std::max(end.right() + 8, s.width() - (design.width() - print.left()) - grown), buttonTop),
+                 Command2->size())));
     const QRect graph = twipRect(0, 0, 9375, 6255);
-    Graph1->setGeometry(0, 0, std::max(0, s.width() - (design.width() - graph.width())),
-                        std::max(0, s.height() - (design.height() - graph.height())));
+    Graph1->setGeometry(shownRect(c, QRect(0, 0, std::max(0, s.width() - (design.width() - graph.width())),
+                                           std::max(0, s.height() - (design.height() - graph.height())))));
 }
 
 } // namespace zefro

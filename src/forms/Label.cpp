@@ -1,6 +1,7 @@
 #include "forms/Label.h"
 
 #include "forms/Colours.h"
+#include "forms/Form.h"
 #include "forms/Keys.h"
 
 #include <QKeyEvent>
@@ -54,7 +55,12 @@ void Label::fitToText()
     const QFontMetrics fm(font());
     const int w = fm.horizontalAdvance(text()) + 2 * frameWidth();
     const int h = fm.height() + 2 * frameWidth();
+    // Mirrored, the label keeps its right edge, as it keeps its left one
+    // as designed.
+    const int right = x() + width();
     resize(w, h);
+    if (placementOf(this) == Placement::Mirrored)
+        move(right - w, y());
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent* event)

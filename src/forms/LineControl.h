@@ -11,8 +11,9 @@ class LineControl : public QWidget {
 public:
     LineControl(QWidget* parent, const QString& name, QPoint fromTwips, QPoint toTwips, int width,
                 const QColor& colour);
-    QPoint from() const { return from_; }
-    QPoint to() const { return to_; }
+    // The ends, in pixels of the parent, where they are shown.
+    QPoint from() const { return pos() + shown(fromOffset_); }
+    QPoint to() const { return pos() + shown(toOffset_); }
     int lineWidth() const { return width_; }
     QColor colour() const { return colour_; }
 
@@ -20,7 +21,10 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QPoint from_, to_;  // in pixels of the parent
+    // An end as designed, from the line's own top left, where it is shown:
+    // mirrored within the line's box when the window is.
+    QPoint shown(QPoint offset) const;
+    QPoint fromOffset_, toOffset_;
     int width_;
     QColor colour_;
 };

@@ -1,6 +1,7 @@
 #include "forms/PictureBox.h"
 
 #include "forms/Colours.h"
+#include "forms/Form.h"
 #include "forms/Pictures.h"
 #include "platform/qt/LazyView.h"
 
@@ -43,7 +44,10 @@ void PictureBox::autoSize()
     if (natural_.isEmpty())
         return;
     const int b = border_ ? 1 : 0;
+    const int right = x() + width();
     resize(natural_ + QSize(2 * b, 2 * b));
+    if (placementOf(this) == Placement::Mirrored)
+        move(right - width(), y());
 }
 
 void PictureBox::paintEvent(QPaintEvent*)

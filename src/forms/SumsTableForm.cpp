@@ -3,6 +3,7 @@
 #include "forms/Accessibility.h"
 #include "forms/FormHost.h"
 #include "forms/TextSettings.h"
+#include "platform/Numbers.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -153,8 +154,8 @@ void SumsTableForm::setTable(const answers::SumsTable& table, const QString& hea
         };
         header(QStringLiteral("+"), QRect(12, kGridTop - 40 - 24, 28, 22));
         for (int n = 1; n <= 9; ++n) {
-            header(QString::number(n), QRect(kGridLeft + (n - 1) * kCell, kGridTop - 40 - 24, kCell, 22));
-            header(QString::number(n), QRect(12, kGridTop - 40 + (n - 1) * kCell, 28, kCell));
+            header(num::shownDigits(QString::number(n)), QRect(kGridLeft + (n - 1) * kCell, kGridTop - 40 - 24, kCell, 22));
+            header(num::shownDigits(QString::number(n)), QRect(12, kGridTop - 40 + (n - 1) * kCell, 28, kCell));
         }
     }
     for (const answers::TableCell& cell : table.cells) {
@@ -191,6 +192,7 @@ void SumsTableForm::setTable(const answers::SumsTable& table, const QString& hea
     }
     Summary->setText(table.summary);
     Mistakes->setText(table.wrongLine);
+    placeForDirection();
 
     QList<QWidget*> order{Heading};
     for (SumCell* w : cells_)

@@ -1,5 +1,7 @@
 #include "platform/Clock.h"
 
+#include "platform/Numbers.h"
+
 #include <QLocale>
 #include <QTime>
 
@@ -16,7 +18,10 @@ QDate SystemClock::today() const { return QDate::currentDate(); }
 
 QString SystemClock::shortDate() const
 {
-    return QLocale::system().toString(today(), QLocale::ShortFormat);
+    // The desktop's short date form with 0-9 and without direction marks
+    // (an Egyptian desktop writes "٢٢‏/١٢‏/٢٠٢٦"): the files keep one
+    // form of a date, which their readers take.
+    return num::westernDigits(QLocale::system().toString(today(), QLocale::ShortFormat));
 }
 
 } // namespace zefro

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QTranslator>
 
@@ -86,7 +87,21 @@ QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& availa
     return {};
 }
 
-bool InstallLanguage(const QString& language, const QStringList& dirs)
+namespace {
+
+// The windows' direction is the language's, as the locale data say (never
+// a catalogue's text: an empty one would give left to right); set once,
+// Qt no longer guesses it from its own catalogue. Through the property, as
+// this library sees Qt Core alone; without a window system it is not there.
+void useDirectionOf(const QString& language)
+{
+    const Qt::LayoutDirection direction =
+        language.isEmpty() ? Qt::LeftToRight : QLocale(language).textDirection();
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty("layoutDirection", QVariant::fromValue(direction));
+}
+
+bool installCatalogues(const QString& language, const QStringList& dirs)
 {
     removeTranslators();
     installed().clear();
@@ -118,6 +133,15 @@ bool InstallLanguage(const QString& language, const QStringList& dirs)
     }
     installed() = language;
     return true;
+}
+
+} // namespace
+
+bool InstallLanguage(const QString& language, const QStringList& dirs)
+{
+    const bool done = installCatalogues(language, dirs);
+    useDirectionOf(UiLanguage());
+    return done;
 }
 
 QString UiLanguage() { return installed(); }

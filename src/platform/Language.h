@@ -23,8 +23,10 @@ QStringList TranslationDirs();
 QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& available = kCatalogueLanguages);
 
 // Installs the program's catalogue for LANGUAGE, and Qt's own for its
-// standard buttons when the system has one. False, and English, when the
-// program's catalogue is not found. Needs the application object.
+// standard buttons when the system has one, and turns the application's
+// layout right to left for a language written so (Arabic, Hebrew), left to
+// right for the others. False, and English, when the program's catalogue is
+// not found. Needs the application object.
 bool InstallLanguage(const QString& language, const QStringList& dirs = TranslationDirs());
 
 // The language installed last; empty for English.

@@ -205,28 +205,102 @@ double readNumber(const QString& reply)
     return value;
 }
 
-QChar shownDecimalPoint()
+namespace {
+
+ArabicDigits& arabicDigits()
 {
-    const QString language = UiLanguage();
+    static ArabicDigits digits = ArabicDigits::Locale;
+    return digits;
+}
+
+} // namespace
+
+void setArabicDigits(ArabicDigits digits) { arabicDigits() = digits; }
+
+ArabicDigits arabicDigitsNamed(const QString& setting)
+{
+    if (setting.compare(QLatin1String("western"), Qt::CaseInsensitive) == 0)
+        return ArabicDigits::Western;
+    if (setting.compare(QLatin1String("arabic-indic"), Qt::CaseInsensitive) == 0)
+        return ArabicDigits::ArabicIndic;
+    return ArabicDigits::Locale;
+}
+
+QLocale figureLocale(const QString& language, ArabicDigits digits, const QLocale& desktop)
+{
     if (language.isEmpty())
-        return QLatin1Char('.');
-    const QString point = QLocale(language).decimalPoint();
-    return point.size() == 1 ? point.front() : QLatin1Char('.');
+        return QLocale::c();
+    const QLocale spoken(language);
+    if (spoken.language() != QLocale::Arabic)
+        return spoken;
+    // The desktop's own Arabic says which digits and which separator go
+    // together in its country; the setting may overrule its digits.
+    const bool desktopArabic = desktop.language() == QLocale::Arabic;
+    const bool desktopWestern = desktop.zeroDigit() == QLatin1String("0");
+    switch (digits) {
+    case ArabicDigits::Locale: return desktopArabic ? desktop : spoken;
+    case ArabicDigits::ArabicIndic:
+        return desktopArabic && !desktopWestern ? desktop : QLocale(QLocale::Arabic, QLocale::Egypt);
+    case ArabicDigits::Western: return desktopArabic && desktopWestern ? desktop : QLocale::c();
+    }
+    return spoken;
 }
 
 QLocale shownLocale()
 {
-    const QString language = UiLanguage();
-    QLocale locale = language.isEmpty() ? QLocale::c() : QLocale(language);
+    QLocale locale = figureLocale(UiLanguage(), arabicDigits(), QLocale::system());
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale;
+}
+
+QChar shownDecimalPoint()
+{
+    const QString point = shownLocale().decimalPoint();
+    return point.size() == 1 ? point.front() : QLatin1Char('.');
+}
+
+QString shownDigits(const QString& text)
+{
+    const QString zero = shownLocale().zeroDigit();
+    if (zero.size() != 1 || zero.front() == QLatin1Char('0'))
+        return text;
+    QString out = text;
+    for (QChar& c : out) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            c = QChar(zero.front().unicode() + (c.unicode() - '0'));
+    }
+    return out;
+}
+
+QString westernDigits(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        // The marks of direction: LRM, RLM, ALM, and the embeddings,
+        // overrides and isolates.
+        if (u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
+            continue;
+        out += c.isDigit() ? QChar(u'0' + c.digitValue()) : c;
+    }
+    return out;
+}
+
+QString asWritten(const QString& arithmetic)
+{
+    const QString language = UiLanguage();
+    if (language.isEmpty() || QLocale(language).textDirection() != Qt::RightToLeft)
+        return arithmetic;
+    // Isolated left to right: U+2066 ... U+2069.
+    return QChar(0x2066) + arithmetic + QChar(0x2069);
 }
 
 QString shown(const QString& figure)
 {
     QString out = figure;
     out.replace(QLatin1Char('.'), shownDecimalPoint());
-    return out;
+    return shownDigits(out);
 }
 
 QString shownFixed2(double x) { return shown(fixed2(x)); }

@@ -23,10 +23,34 @@ QString percent(double ratio);
 QString fixed2(float x);
 QString fixed2(double x);
 
+// The digits Arabic is shown in (the Digits setting): as the desktop's
+// locale writes them (Arabic-Indic in Egypt, Western in Morocco), or always
+// Western (0-9) or Arabic-Indic. Another language shows 0-9 whatever it says.
+enum class ArabicDigits { Locale, Western, ArabicIndic };
+void setArabicDigits(ArabicDigits digits);
+// "locale", "western", "arabic-indic" as the setting reads; else Locale.
+ArabicDigits arabicDigitsNamed(const QString& setting);
+
+// The locale whose digits and decimal separator figures are shown in, for
+// LANGUAGE (empty for English: C), the setting and the desktop's locale.
+QLocale figureLocale(const QString& language, ArabicDigits digits, const QLocale& desktop);
+
 // A figure as the language on screen writes it: FIGURE, made by one of the
-// forms above, with the decimal separator of the language the program
-// speaks (a comma in German). Files keep the point.
+// forms above, with the decimal separator and the digits of the language
+// the program speaks (a comma in German, Arabic-Indic digits in Egypt).
+// Files keep the point and 0-9.
 QString shown(const QString& figure);
+// TEXT's digits 0-9 in the digits shown (a date, a count in a sentence); its
+// points and commas as they are.
+QString shownDigits(const QString& text);
+// TEXT with every decimal digit of any script as 0-9 and without the marks
+// that only steer the direction of a text: a desktop's date for a file, a
+// number typed with the keyboard's own digits, for the reader below.
+QString westernDigits(const QString& text);
+// A sum in a sentence ("7 + 8"), kept left to right as arithmetic is
+// written when the language is written right to left, where the sentence's
+// direction would put the 8 first; as it is otherwise.
+QString asWritten(const QString& arithmetic);
 QString shownFixed2(double x);
 // A whole percent, NUMBER, in the language's percent form ("33%" in
 // English, "33 %" in German and French).
@@ -36,8 +60,9 @@ QString shownPercentOf(double ratio);
 // The decimal separator of the language the program speaks.
 QChar shownDecimalPoint();
 // The locale whose figures the forms above write, for what formats figures
-// itself (the graph's axes): C in English, the language's own otherwise,
-// never with a group separator (1000 seconds, not "1.000").
+// itself (the graph's axes): figureLocale of the language installed, the
+// setting and the desktop, never with a group separator (1000 seconds, not
+// "1.000").
 QLocale shownLocale();
 
 // "hh:mm:ss" of a fraction of a day.

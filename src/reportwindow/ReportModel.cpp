@@ -49,12 +49,14 @@ QString LevelTitle(int level) { return level >= 1 && level <= 4 ? QCoreApplicati
 QString DayText(QDate day, const QString& stored)
 {
     if (day.isValid())
-        return QLocale().toString(day, QLocale::ShortFormat);
+        return num::shownDigits(num::westernDigits(QLocale().toString(day, QLocale::ShortFormat)));
     //: A stored date that could be day/month or month/day: shown as stored.
-    return QCoreApplication::translate("zefro::report::ReportWindow", "%1 (?)").arg(stored);
+    return QCoreApplication::translate("zefro::report::ReportWindow", "%1 (?)").arg(num::shownDigits(stored));
 }
 
-QString CellText(const LevelCell& c, LevelColumn column)
+namespace {
+
+QString cellText(const LevelCell& c, LevelColumn column)
 {
     switch (column) {
     case Sessions:
@@ -89,6 +91,10 @@ QString CellText(const LevelCell& c, LevelColumn column)
     }
     return {};
 }
+
+} // namespace
+
+QString CellText(const LevelCell& c, LevelColumn column) { return num::shownDigits(cellText(c, column)); }
 
 namespace {
 
@@ -173,7 +179,7 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const
         }
         case LastWeek:
             if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-                return QString::number(SessionsInLastWeek(whole, report_.today));
+                return num::shownDigits(QString::number(SessionsInLastWeek(whole, report_.today)));
             if (role == kSortRole)
                 return double(SessionsInLastWeek(whole, report_.today));
             if (role == Qt::TextAlignmentRole)
@@ -250,7 +256,7 @@ QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int r
     const LevelColumn column = levelColumnOf(section);
     if (role == Qt::ToolTipRole)
         return LevelTitle(level) + QLatin1Char('\n') + ColumnTip(column);
-    return QCoreApplication::translate("zefro::report::ReportWindow", "Level %1\n%2").arg(QString::number(level), ColumnTitle(column));
+    return QCoreApplication::translate("zefro::report::ReportWindow", "Level %1\n%2").arg(num::shownDigits(QString::number(level)), ColumnTitle(column));
 }
 
 // ---- sorting and filtering ----

@@ -38,20 +38,20 @@ CertificateTexts LoadCertificateTexts(Session& session, PendingResult& pending, 
 
     pending.resultSeconds = static_cast<float>(ElapsedDayFraction(session.startTime, clock.timeOfDay()));
     t.timeLine =
-        QCoreApplication::translate("Certificate", "TOTAL TIME ELAPSED : %1").arg(num::hms(pending.resultSeconds));
+        QCoreApplication::translate("Certificate", "TOTAL TIME ELAPSED : %1").arg(num::shownDigits(num::hms(pending.resultSeconds)));
 
     t.countLine = QCoreApplication::translate("Certificate", "TOTAL NUMBER OF QUESTION : %1")
-                      .arg(num::general(session.questionCount));
-    t.dateLine = QCoreApplication::translate("Certificate", "TODAY'S DATE : %1").arg(clock.shortDate());
+                      .arg(num::shownDigits(num::general(session.questionCount)));
+    t.dateLine = QCoreApplication::translate("Certificate", "TODAY'S DATE : %1").arg(num::shownDigits(clock.shortDate()));
     //: The certificate's top line: the program's title, then the level.
-    t.topLine = QCoreApplication::translate("Certificate", "%1 LEVEL %2").arg(titleText, QString::number(session.level));
+    t.topLine = QCoreApplication::translate("Certificate", "%1 LEVEL %2").arg(titleText, num::shownDigits(QString::number(session.level)));
     return t;
 }
 
 QString PracticeTopLine(const QString& titleText, int level)
 {
     //: The certificate's top line after a practice round of the pupil's own sums: the program's title, then the level.
-    return QCoreApplication::translate("Certificate", "%1 LEVEL %2 PRACTICE").arg(titleText, QString::number(level));
+    return QCoreApplication::translate("Certificate", "%1 LEVEL %2 PRACTICE").arg(titleText, num::shownDigits(QString::number(level)));
 }
 
 QString AskCertificateName(Prompter& prompter)

@@ -361,14 +361,15 @@ bool EnsureTopThree(const Platform& platform, const QString& titleText, int leve
 
 QString TopThreeHeading(int level)
 {
-    return QCoreApplication::translate("TopThree", "TOP THREE USERS LEVEL #%1").arg(level);
+    return QCoreApplication::translate("TopThree", "TOP THREE USERS LEVEL #%1").arg(num::shownDigits(QString::number(level)));
 }
 
 QString TopThreeLine(const TopThreeRow& row)
 {
     //: A row of the top three on the start form: name, percent, seconds, date.
     return QCoreApplication::translate("TopThree", "%1, %2%, %3 second(s), DATE: %4")
-        .arg(row.name, QString::number(row.percent), num::shown(num::fixed2(row.seconds)), row.date);
+        .arg(row.name, num::shown(QString::number(row.percent)), num::shown(num::fixed2(row.seconds)),
+             num::shownDigits(row.date));
 }
 
 TopThreeDisplay ShowTopThree(const Platform& platform, int level)

@@ -11,14 +11,15 @@ namespace zefro {
 
 QString ProgressGraphTitle(const QString& name, const QString& start, const QString& last)
 {
-    return QCoreApplication::translate("zefro::Program", "%1  The period from %2 to %3").arg(name, start, last);
+    return QCoreApplication::translate("zefro::Program", "%1  The period from %2 to %3").arg(name, num::shownDigits(start), num::shownDigits(last));
 }
 
 QString ProgressGraphBottomTitle(const HistoryRecord& best, int level)
 {
     return QCoreApplication::translate("zefro::Program",
                                        "Yor highest score is %1 % with an average time of %2 second(s). LEVEL %3")
-        .arg(QString::number(best.percent), num::shown(num::fixed2(best.seconds)), QString::number(level));
+        .arg(num::shown(QString::number(best.percent)), num::shown(num::fixed2(best.seconds)),
+             num::shownDigits(QString::number(level)));
 }
 
 void BeginProgressGraph(Graph& graph)
