@@ -2,6 +2,7 @@
 
 #include "drill/QuestionBuild.h"
 #include "drill/Session.h"
+#include "platform/Numbers.h"
 
 #include <cmath>
 
@@ -10,13 +11,14 @@ namespace zefro::answers {
 SumAnswer FirstClick(const QuestionView& view, const Session& session, int choice, qint64 ms)
 {
     SumAnswer a;
-    a.upper = view.upperNumber.toDouble();
-    a.lower = view.lowerNumber.toDouble();
+    // The numbers as shown, whichever digits show them.
+    a.upper = num::westernDigits(view.upperNumber).toDouble();
+    a.lower = num::westernDigits(view.lowerNumber).toDouble();
     a.ms = ms;
     a.right = choice + 1 == session.correctPosition;
     if (!a.right && choice >= 0 && choice < 4) {
         bool ok = false;
-        const double value = view.choices[static_cast<std::size_t>(choice)].toDouble(&ok);
+        const double value = num::westernDigits(view.choices[static_cast<std::size_t>(choice)]).toDouble(&ok);
         if (ok)
             a.choice = value;
     }

@@ -1,4 +1,5 @@
 #include "drill/SessionClock.h"
+#include "drill/SessionSetup.h"
 #include "platform/Numbers.h"
 
 #include <QProcess>
@@ -178,6 +179,81 @@ private slots:
             QCOMPARE(num::readNumber("12.7"), 12.7);
         }
         setlocale(LC_NUMERIC, keep.c_str());
+    }
+
+    // Arabic's digits and decimal separator: the desktop's country's unless
+    // the setting says otherwise; every other language keeps its own (0-9).
+    void figureLocale_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<QString>("figure"); // 12.5 as shown
+        using D = num::ArabicDigits;
+        const QString indic = QString::fromUtf8("\u0661\u0662\u066b\u0665");
+        struct Row { const char* name; const char* language; D digits; const char* desktop; QString figure; };
+        const Row rows[] = {
+            {"English", "", D::ArabicIndic, "ar_EG", "12.5"},
+            {"German", "de", D::ArabicIndic, "ar_EG", "12,5"},
+            {"Hebrew", "he", D::ArabicIndic, "ar_SA", "12.5"},
+            {"Egypt", "ar", D::Locale, "ar_EG", indic},
+            {"Saudi Arabia", "ar", D::Locale, "ar_SA", indic},
+            {"Morocco", "ar", D::Locale, "ar_MA", "12,5"},
+            {"Algeria", "ar", D::Locale, "ar_DZ", "12,5"},
+            {"Tunisia", "ar", D::Locale, "ar_TN", "12,5"},
+            {"not an Arabic desktop", "ar", D::Locale, "de_DE", indic},
+            {"western in Egypt", "ar", D::Western, "ar_EG", "12.5"},
+            {"western in Morocco", "ar", D::Western, "ar_MA", "12,5"},
+            {"arabic-indic in Morocco", "ar", D::ArabicIndic, "ar_MA", indic},
+            {"arabic-indic in Egypt", "ar", D::ArabicIndic, "ar_EG", indic},
+        };
+        for (const Row& r : rows)
+            QTest::newRow(r.name) << QString(r.language) << int(r.digits) << QString(r.desktop) << r.figure;
+    }
+    void figureLocale()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, digits);
+        QFETCH(QString, desktop);
+        QFETCH(QString, figure);
+        const QLocale shown = num::figureLocale(language, num::ArabicDigits(digits), QLocale(desktop));
+        QCOMPARE(shown.toString(12.5), figure);
+    }
+
+    void theSettingsWords()
+    {
+        QCOMPARE(num::arabicDigitsNamed("western"), num::ArabicDigits::Western);
+        QCOMPARE(num::arabicDigitsNamed("Arabic-Indic"), num::ArabicDigits::ArabicIndic);
+        QCOMPARE(num::arabicDigitsNamed("locale"), num::ArabicDigits::Locale);
+        QCOMPARE(num::arabicDigitsNamed("persian"), num::ArabicDigits::Locale);
+    }
+
+    // What goes to a file or to the reader: 0-9, no marks of direction.
+    void westernDigits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("western");
+        QTest::newRow("Egyptian date") << QString::fromUtf8("\u0662\u0662\u200f/\u0661\u0662\u200f/\u0662\u0660\u0662\u0666")
+                                       << "22/12/2026";
+        QTest::newRow("Persian digits") << QString::fromUtf8("\u06f1\u06f4\u06f0\u06f5") << "1405";
+        QTest::newRow("Devanagari") << QString::fromUtf8("\u0967\u0966") << "10";
+        QTest::newRow("isolated") << QString::fromUtf8("\u20667 + 8\u2069") << "7 + 8";
+        QTest::newRow("already western") << "03/11/2026" << "03/11/2026";
+        QTest::newRow("letters kept") << QString::fromUtf8("\u0623\u062d\u0645\u062f 2") << QString::fromUtf8("\u0623\u062d\u0645\u062f 2");
+    }
+    void westernDigits()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, western);
+        QCOMPARE(num::westernDigits(text), western);
+    }
+
+    // A pupil types the bounds with an Arabic keyboard's digits.
+    void repliesInTheKeyboardsDigits()
+    {
+        QCOMPARE(BoundFromReply(QString::fromUtf8("\u0669\u0669")), qint16(99));
+        QCOMPARE(BoundFromReply(QString::fromUtf8("-\u0665")), qint16(-5));
+        QCOMPARE(BoundFromReply(QString::fromUtf8("\u06f1\u06f2")), qint16(12));
     }
 
     void readNumberOfAHugeReply()
