@@ -24,7 +24,7 @@ void drawTrend(QPainter& p, const QRectF& cell, const std::vector<qint16>& trend
         for (int v : {0, 50, 100}) {
             const double y = r.bottom() - r.height() * v / 100.0;
             p.drawText(QRectF(r.left(), y - fm.height() / 2, w - fm.averageCharWidth(), fm.height()),
-                       Qt::AlignRight | Qt::AlignVCenter, num::shownPercent(QString::number(v)));
+                       Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute, num::shownPercent(QString::number(v)));
         }
         r.setLeft(r.left() + w);
     }
