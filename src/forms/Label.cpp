@@ -5,6 +5,8 @@
 #include "forms/Keys.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QMouseEvent>
 
 namespace zefro::forms {
@@ -61,6 +63,29 @@ void Label::fitToText()
     resize(w, h);
     if (placementOf(this) == Placement::Mirrored)
         move(right - w, y());
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    // QLabel takes a plain text's direction from its first letter: in a
+    // window mirrored for a right-to-left language, a sentence that starts
+    // with a name or a number would read left to right, aligned left. There
+    // the window's direction is the text's, as on the 3-D controls.
+    if (layoutDirection() == Qt::LeftToRight) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    const int indent = frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const Qt::Alignment align = QStyle::visualAlignment(Qt::RightToLeft, alignment());
+    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    if (align & Qt::AlignLeft)
+        r.setLeft(r.left() + indent);
+    else if (align & Qt::AlignRight)
+        r.setRight(r.right() - indent);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    p.drawText(r, int(align) | Qt::TextForceRightToLeft | (wordWrap() ? Qt::TextWordWrap : 0), text());
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent* event)

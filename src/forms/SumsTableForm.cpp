@@ -82,7 +82,11 @@ void SumCell::paintEvent(QPaintEvent*)
     p.setPen(QColor(0x40, 0x40, 0x40));
     p.drawRect(track.adjusted(0, 0, -1, -1));
     const int length = cell_.tries > 0 ? std::max(4, int(track.width() * cell_.rightShare)) : 0;
-    p.fillRect(QRect(track.left() + 1, track.top() + 1, std::max(0, length - 2), track.height() - 2), colour);
+    // From the reading side, as a progress bar fills.
+    QRect filled(track.left() + 1, track.top() + 1, std::max(0, length - 2), track.height() - 2);
+    if (isRightToLeft())
+        filled.moveRight(track.right() - 1);
+    p.fillRect(filled, colour);
 }
 
 void SumCell::keyPressEvent(QKeyEvent* event)

@@ -292,8 +292,10 @@ QString asWritten(const QString& arithmetic)
     const QString language = UiLanguage();
     if (language.isEmpty() || QLocale(language).textDirection() != Qt::RightToLeft)
         return arithmetic;
-    // Isolated left to right: U+2066 ... U+2069.
-    return QChar(0x2066) + arithmetic + QChar(0x2069);
+    // Isolated from the sentence (U+2066 ... U+2069) and laid out left to
+    // right inside (U+202D ... U+202C): Arabic-Indic digits would otherwise
+    // put the sum's second number first even in a left-to-right run.
+    return QString(QChar(0x2066)) + QChar(0x202D) + arithmetic + QChar(0x202C) + QChar(0x2069);
 }
 
 QString shown(const QString& figure)

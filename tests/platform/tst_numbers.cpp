@@ -237,7 +237,7 @@ private slots:
                                        << "22/12/2026";
         QTest::newRow("Persian digits") << QString::fromUtf8("\u06f1\u06f4\u06f0\u06f5") << "1405";
         QTest::newRow("Devanagari") << QString::fromUtf8("\u0967\u0966") << "10";
-        QTest::newRow("isolated") << QString::fromUtf8("\u20667 + 8\u2069") << "7 + 8";
+        QTest::newRow("isolated") << QString::fromUtf8("\u2066\u202d7 + 8\u202c\u2069") << "7 + 8";
         QTest::newRow("already western") << "03/11/2026" << "03/11/2026";
         QTest::newRow("letters kept") << QString::fromUtf8("\u0623\u062d\u0645\u062f 2") << QString::fromUtf8("\u0623\u062d\u0645\u062f 2");
     }

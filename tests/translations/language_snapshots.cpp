@@ -1,9 +1,10 @@
-// Not a test: draws the start form, the drill form, the certificate and the
-// graph of one session in English and in each language into PNG files:
-// language_snapshots <folder> (<form>-<language>.png); and a graph whose
+// Not a test: draws the start form, the drill form, the certificate, the
+// graph and the about box of one session in English and in each language into PNG files:
+// language_snapshots <folder> [<language>...] (<form>-<language>.png); and a graph whose
 // seconds' axis has decimals (graph-decimals-<language>.png).
 #include "GraphRig.h"
 #include "LanguageSession.h"
+#include "forms/AboutBox.h"
 #include "platform/Language.h"
 
 #include <QApplication>
@@ -19,7 +20,14 @@ int main(int argc, char* argv[])
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
     int status = 0;
-    for (const QString& language : QStringList{QString()} + kCatalogueLanguages) {
+    // The languages named after the folder, else all ("en" for English).
+    QStringList languages = QStringList{QString()} + kCatalogueLanguages;
+    if (argc > 2) {
+        languages.clear();
+        for (int i = 2; i < argc; ++i)
+            languages << (qstrcmp(argv[i], "en") == 0 ? QString() : QString::fromLocal8Bit(argv[i]));
+    }
+    for (const QString& language : languages) {
         if (!InstallLanguage(language, {QStringLiteral(ZEFRO_TRANSLATIONS_DIR)}))
             status = 1;
         const QString name = language.isEmpty() ? QStringLiteral("en") : language;
@@ -41,6 +49,18 @@ int main(int argc, char* argv[])
         } else {
             status = 1;
         }
+    }
+    // Apart, after the rest: drawn in between, its large fonts would change
+    // how the glyphs of the other pictures are cached, and with it a pixel
+    // here and there.
+    for (const QString& language : languages) {
+        InstallLanguage(language, {QStringLiteral(ZEFRO_TRANSLATIONS_DIR)});
+        AboutBox about;
+        about.show();
+        QCoreApplication::processEvents();
+        if (!about.grab().save(
+                QStringLiteral("%1/about-%2.png").arg(out, language.isEmpty() ? QStringLiteral("en") : language)))
+            status = 1;
     }
     return status;
 }

@@ -1,6 +1,7 @@
 // Draws the pupil's table of sums after the scripted pupil's five sessions,
 // at level 1 and at level 2, and the class's sums over a class of twelve, in
-// English and German, for the documentation: sums_snapshots <folder>.
+// English and every language, for the documentation and a look at them:
+// sums_snapshots <folder>.
 #include "ClassOfTwelve.h"
 #include "SumsPupil.h"
 #include "answers/Answers.h"
