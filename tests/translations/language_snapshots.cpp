@@ -1,13 +1,16 @@
 // Not a test: draws the start form, the drill form, the certificate, the
 // graph and the about box of one session in English and in each language into PNG files:
 // language_snapshots <folder> [<language>...] (<form>-<language>.png); and a graph whose
-// seconds' axis has decimals (graph-decimals-<language>.png).
+// seconds' axis has decimals (graph-decimals-<language>.png). On X11, the
+// screen as each window shows (<form>-<language>-screen.png).
 #include "GraphRig.h"
 #include "LanguageSession.h"
 #include "forms/AboutBox.h"
 #include "platform/Language.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QTest>
 
 using namespace zefro;
 using namespace zefro::test;
@@ -35,6 +38,16 @@ int main(int argc, char* argv[])
             QCoreApplication::processEvents();
             if (!window->grab().save(QStringLiteral("%1/%2-%3.png").arg(out, QLatin1String(form), name)))
                 status = 1;
+            // On a real display (Xvfb and a window manager), the screen as
+            // well: the window in its frame, over the backdrop.
+            if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+                window->raise();
+                window->activateWindow();
+                QTest::qWait(800);
+                const QString shot = QStringLiteral("%1/%2-%3-screen.png").arg(out, QLatin1String(form), name);
+                if (QProcess::execute(QStringLiteral("import"), {"-window", "root", shot}) != 0)
+                    status = 1;
+            }
         });
         GraphRig rig;
         QList<QByteArray> sessions{"0,0,01/10/2026"};

@@ -158,13 +158,13 @@ private slots:
         checkMenus(drill);
         check(drill->Command3D5, true);
         check(drill->TIM, true);
-        check(drill->TIM, QStringLiteral("23:59:59"), true);
+        check(drill->TIM, num::shownDigits(QStringLiteral("23:59:59")), true);
         Session s;
         s.score = 50;
         s.questionCount = 49;
         s.questionTotal = 50;
         check(drill->Label8, ScoreLine(s));
-        check(drill->Label10, QCoreApplication::translate("Drill", "%1 OF %2").arg(QStringLiteral("50"), QStringLiteral("50")));
+        check(drill->Label10, QCoreApplication::translate("Drill", "%1 OF %2").arg(num::shownDigits(QStringLiteral("50")), num::shownDigits(QStringLiteral("50"))));
 
         // The certificate, filled as at the end of a long level-4 session.
         CertificateForm* cert = program->openCertificateForm();
