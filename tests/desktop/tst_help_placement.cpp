@@ -13,6 +13,7 @@
 #include "forms/FormKit.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -58,10 +59,20 @@ private slots:
         forms::installFontSubstitutions();
     }
 
+    // Mirrored for a right-to-left language, the answers are on the left.
+    void theViewerFitsBesideTheDrillAndClosesByKey_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
     void theViewerFitsBesideTheDrillAndClosesByKey()
     {
         if (onWayland())
             QSKIP("where the program places its windows");
+        QFETCH(Qt::LayoutDirection, direction);
+        QGuiApplication::setLayoutDirection(direction);
+        const auto back = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
         LiveProgram live;
         Program& p = live.program;
         p.start();
@@ -80,8 +91,8 @@ private slots:
             const QRect viewer = help->frameGeometry();
             const QRect form = drill->frameGeometry();
             // The four choice buttons and their answers, on the screen.
-            const QRect answers(drill->client()->mapToGlobal(forms::twipRect(4800, 960, 4575, 4035).topLeft()),
-                                forms::twipRect(4800, 960, 4575, 4035).size());
+            const QRect choices = forms::shownRect(drill->client(), forms::twipRect(4800, 960, 4575, 4035));
+            const QRect answers(drill->client()->mapToGlobal(choices.topLeft()), choices.size());
             const QString where = QStringLiteral("%1: viewer %2,%3 %4x%5 in %6,%7 %8x%9, form at %10")
                                       .arg(size).arg(viewer.x()).arg(viewer.y()).arg(viewer.width()).arg(viewer.height())
                                       .arg(avail.x()).arg(avail.y()).arg(avail.width()).arg(avail.height()).arg(form.x());

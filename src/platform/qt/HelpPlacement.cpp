@@ -8,8 +8,8 @@
 namespace zefro {
 
 // Beside the form that asked, where there is room to read in; else over its
-// left part, the sum, so that the answers and the buttons on its right stay
-// in sight; always inside the screen's free area, frame included. Where the
+// left part, the sum (its right part when mirrored), so that the answers
+// and the buttons beside them stay in sight; always inside the screen's free area, frame included. Where the
 // compositor places windows (Wayland) only the size counts.
 void HelpWindow::placeBeside(QWidget* form)
 {
@@ -50,6 +50,12 @@ void HelpWindow::placeBeside(QWidget* form)
         const int width = std::min(design.width() + frameSize.width(), toRight ? right : left);
         outer = toRight ? QRect(asker.right() + 1 + kMargin, top, width, height)
                         : QRect(asker.left() - kMargin - width, top, width, height);
+    } else if (form && form->isRightToLeft()) {
+        // Mirrored, the sum is on the right of the answers.
+        const int answers = form->mapToGlobal(QPoint(form->width() - kAnswersLeft, 0)).x() + kMargin;
+        const int width = std::clamp(avail.right() - answers - kMargin, kNarrowest, design.width() + frameSize.width());
+        const int shown = std::min(width, avail.width() - 2 * kMargin);
+        outer = QRect(avail.right() + 1 - kMargin - shown, top, shown, height);
     } else {
         const int answers = form ? form->mapToGlobal(QPoint(kAnswersLeft, 0)).x() - kMargin : asker.center().x();
         const int width = std::clamp(answers - avail.left() - kMargin, kNarrowest, design.width() + frameSize.width());
