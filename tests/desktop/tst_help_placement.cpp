@@ -114,10 +114,14 @@ private slots:
 
     // What the pupil sees is all there is to check: the screen, before and
     // after F1. Every pixel of the four answers stays in sight.
+    void onWaylandTheViewerLeavesTheAnswersInSight_data() { theViewerFitsBesideTheDrillAndClosesByKey_data(); }
     void onWaylandTheViewerLeavesTheAnswersInSight()
     {
         if (!onWayland())
             QSKIP("under a Wayland compositor");
+        QFETCH(Qt::LayoutDirection, direction);
+        QGuiApplication::setLayoutDirection(direction);
+        const auto back = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
         LiveProgram live;
         Program& p = live.program;
         p.start();
