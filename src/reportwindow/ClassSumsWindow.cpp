@@ -2,6 +2,7 @@
 
 #include "answers/SumsTable.h"
 #include "platform/Language.h"
+#include "platform/Numbers.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,14 +21,14 @@ QString PupilLevelText(const answers::LevelSums& level)
     if (!level.there || level.asked == 0)
         return {};
     //: Known sums out of those asked, then the three to practise: "12 of 30: 7 + 8, 6 + 9".
-    const QString known = ClassSumsWindow::tr("%1 of %2 known").arg(level.known).arg(level.asked);
+    const QString known = num::shownDigits(ClassSumsWindow::tr("%1 of %2 known").arg(level.known).arg(level.asked));
     if (level.toPractise.isEmpty())
         return known;
     // Groups by their words; sums as they are.
     QStringList weak;
     for (const QString& key : level.toPractise) {
         const std::optional<answers::Group> group = answers::GroupNamed(key);
-        weak << (group ? answers::GroupText(*group) : key);
+        weak << (group ? answers::GroupText(*group) : num::asWritten(num::shownDigits(key)));
     }
     return ClassSumsWindow::tr("%1; practise %2").arg(known, weak.join(QStringLiteral(", ")));
 }
@@ -57,7 +58,7 @@ ClassSumsWindow::ClassSumsWindow(DataFolder data, QString titleText, QWidget* pa
     grid_->setObjectName(QStringLiteral("grid"));
     QStringList numbers;
     for (int n = 1; n <= 9; ++n)
-        numbers << QString::number(n);
+        numbers << num::shownDigits(QString::number(n));
     grid_->setHorizontalHeaderLabels(numbers);
     grid_->setVerticalHeaderLabels(numbers);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -104,7 +105,7 @@ void ClassSumsWindow::reload()
     for (int i = 0; i < 81; ++i) {
         const int asked = sums_.asked[static_cast<std::size_t>(i)];
         const int practising = sums_.practising[static_cast<std::size_t>(i)];
-        auto* item = new QTableWidgetItem(asked == 0 ? QString() : QString::number(practising));
+        auto* item = new QTableWidgetItem(asked == 0 ? QString() : num::shownDigits(QString::number(practising)));
         item->setTextAlignment(Qt::AlignCenter);
         // Darker for more pupils; the number says it, the shade only helps.
         const int shade = practising == 0 ? 0 : 60 + 160 * practising / most;
@@ -132,14 +133,14 @@ void ClassSumsWindow::reload()
         if (total == 0)
             continue;
         auto n = [&](WrongKind k) { return w[static_cast<std::size_t>(k)]; };
-        lines << tr("Level %1: %2 wrong choices; off by a little %3, a carry forgotten %4, a carry added %5, "
-                    "a hundred off %6.")
-                     .arg(level)
-                     .arg(total)
-                     .arg(n(WrongKind::Slip))
-                     .arg(n(WrongKind::TenTooFew))
-                     .arg(n(WrongKind::TenTooMany))
-                     .arg(n(WrongKind::HundredTooFew) + n(WrongKind::HundredTooMany));
+        lines << num::shownDigits(tr("Level %1: %2 wrong choices; off by a little %3, a carry forgotten %4, a carry added %5, "
+                                     "a hundred off %6.")
+                                      .arg(level)
+                                      .arg(total)
+                                      .arg(n(WrongKind::Slip))
+                                      .arg(n(WrongKind::TenTooFew))
+                                      .arg(n(WrongKind::TenTooMany))
+                                      .arg(n(WrongKind::HundredTooFew) + n(WrongKind::HundredTooMany)));
     }
     if (lines.isEmpty())
         lines << tr("No wrong choices recorded yet.");
