@@ -153,6 +153,8 @@ private slots:
         const QStringList point{"0.0", "0.5", "1.0", "1.5", "2.0", "2.5"};
         QTest::newRow("en") << "" << point << percents << sessions;
         for (const QString& language : kCatalogueLanguages) {
+            // Arabic on a desktop that is not Arabic: the digits Arabic is
+            // written with by default, Arabic-Indic (Digits=locale).
             if (language == QLatin1String("ar"))
                 QTest::newRow("ar") << language
                                     << QStringList{"\u0660\u066b\u0660", "\u0660\u066b\u0665", "\u0661\u066b\u0660",
