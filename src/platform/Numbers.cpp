@@ -248,7 +248,10 @@ QLocale figureLocale(const QString& language, ArabicDigits digits, const QLocale
 
 QLocale shownLocale()
 {
-    QLocale locale = figureLocale(UiLanguage(), arabicDigits(), QLocale::system());
+    // The desktop's country by its locale's name, its figures as that
+    // country writes them: the system's own figures may come from another
+    // setting (LC_NUMERIC=C beside LANGUAGE=ar).
+    QLocale locale = figureLocale(UiLanguage(), arabicDigits(), QLocale(QLocale::system().name()));
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale;
 }
