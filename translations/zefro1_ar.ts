@@ -68,7 +68,7 @@
     <name>Drill</name>
     <message>
         <source>Scored %1 over %2</source>
-        <translation>النقاط: %1 من %2</translation>
+        <translation>النقاط %1 من %2</translation>
     </message>
     <message>
         <source>%1 OF %2</source>

@@ -109,7 +109,10 @@ private slots:
         QTest::newRow("uk") << "uk" << "21,67" << "67%" << "67%, 2,50 с";
         QTest::newRow("tr") << "tr" << "21,67" << "%67" << "%67, 2,50 sn";
         QTest::newRow("ko") << "ko" << "21.67" << "67%" << "67%, 2.50초";
-        QTest::newRow("ar") << "ar" << "21\u066b67" << "67\u066a" << "67\u066a\u060c 2\u066b50 ثانية";
+        // Arabic on this German desktop is written with its default digits,
+        // the Arabic-Indic ones (Digits=locale).
+        QTest::newRow("ar") << "ar" << "\u0662\u0661\u066b\u0666\u0667" << "\u0666\u0667\u066a"
+                            << "\u0666\u0667\u066a\u060c \u0662\u066b\u0665\u0660 ثانية";
         QTest::newRow("he") << "he" << "21.67" << "67%" << "67%, 2.50 שניות";
         QTest::newRow("ru") << "ru" << "21,67" << "67" + nb + "%" << "67" + nb + "%, 2,50 с";
         QTest::newRow("el") << "el" << "21,67" << "67%" << "67%, 2,50 s";
@@ -230,8 +233,8 @@ private slots:
                                                    "2 раунди, файл пошкоджено", "5 раундів, файл пошкоджено"};
         QTest::newRow("tr") << "tr" << QStringList{"0 tur, dosya bozuk", "1 tur, dosya bozuk", "2 tur, dosya bozuk", "5 tur, dosya bozuk"};
         QTest::newRow("ko") << "ko" << QStringList{"0판, 파일 손상됨", "1판, 파일 손상됨", "2판, 파일 손상됨", "5판, 파일 손상됨"};
-        QTest::newRow("ar") << "ar" << QStringList{"0 جولة، الملف تالف", "1 جولة، الملف تالف",
-                                                   "2 جولتان، الملف تالف", "5 جولات، الملف تالف"};
+        QTest::newRow("ar") << "ar" << QStringList{"\u0660 جولة، الملف تالف", "\u0661 جولة، الملف تالف",
+                                                   "\u0662 جولتان، الملف تالف", "\u0665 جولات، الملف تالف"};
         QTest::newRow("he") << "he" << QStringList{"0 סבבים, הקובץ פגום", "1 סבב, הקובץ פגום",
                                                    "2 סבבים, הקובץ פגום", "5 סבבים, הקובץ פגום"};
         QTest::newRow("ru") << "ru" << QStringList{"0 раундов, файл повреждён", "1 раунд, файл повреждён",
@@ -269,7 +272,7 @@ private slots:
                                                       {"uk", "Версія 3.20"},
                                                       {"tr", "Sürüm 3.20"},
                                                       {"ko", "버전 3.20"},
-                                                      {"ar", "الإصدار 3.20"},
+                                                      {"ar", "الإصدار \u0663.\u0662\u0660"},
                                                       {"he", "גרסה 3.20"},
                                                       {"ru", "Версия 3.20"},
                                                       {"el", "Έκδοση 3.20"}};

@@ -56,6 +56,7 @@ void note(Geometry& out, QWidget* window)
 }
 
 // The sum and its answer: kept as written, moved as one.
+const QStringList kTopThreeRows{"Startfrm/Picture1/Label3", "Startfrm/Picture1/Label4", "Startfrm/Picture1/Label5"};
 const QStringList kSum{"Form1/client/Label1", "Form1/client/Label6", "Form1/client/Label7", "Form1/client/Line1",
                        "Form1/client/text1"};
 
@@ -154,9 +155,15 @@ private slots:
             const QRect was = it.value().rect;
             const QRect is = mirrored.geometry[it.key()].rect;
             const int width = it.value().parentWidth;
+            // The top three's rows are as wide as their texts, which are the
+            // language's: each stays centred under the heading (two halved
+            // widths: within two pixels).
+            const bool followsText = kTopThreeRows.contains(it.key());
             const int expected = kSum.contains(it.key()) ? was.x() + (width - sum.x() - sum.width()) - sum.x()
-                                                         : width - was.x() - was.width();
-            QVERIFY2(std::abs(is.x() - expected) <= 1 && is.y() == was.y() && is.size() == was.size(),
+                                 : followsText          ? width - 1 - was.center().x() - (is.width() - 1) / 2
+                                                        : width - was.x() - was.width();
+            QVERIFY2(std::abs(is.x() - expected) <= (followsText ? 2 : 1) && is.y() == was.y() &&
+                         (followsText ? is.height() == was.height() : is.size() == was.size()),
                      qPrintable(QStringLiteral("%1: %2,%3 %4x%5, mirrored from %6,%7 %8x%9 in %10")
                                     .arg(it.key())
                                     .arg(is.x())
