@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,10 +38,24 @@ namespace {
 
 constexpr char kKeptHeader[] = "zef1 kept result 1";
 
-QStringList namesIn(const DataFolder& data)
+// The folder's names that start with a dot, in order: the kept files and
+// the save's temporaries are all of them. A school's folder holds thousands
+// of pupils' files, and QDir's listing made a file info of each and sorted
+// them all at every start and every session's end.
+QStringList dotNamesIn(const DataFolder& data)
 {
-    return QDir(data.dataRoot())
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList names;
+    DIR* dir = ::opendir(QFile::encodeName(data.dataRoot()).constData());
+    if (!dir)
+        return names;
+    while (const dirent* e = ::readdir(dir)) {
+        if (e->d_name[0] != '.' || std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        names << QFile::decodeName(e->d_name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // This copy's part of a kept file's name, drawn once: two copies never draw
@@ -241,8 +256,10 @@ bool holds(const QString& path, const QString& digest)
 //  3. Only after all the rewrites (each synced with its folder) are the kept
 //     files removed, and the folder is synced after the removals, so that a
 //     power cut can at most bring back kept files that step 2 recognises.
-FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock, FoldScope scope,
-                            const AnswerSink* answerSink)
+namespace {
+
+FoldOutcome foldKeptIn(const DataFolder& data, const DataLock& lock, FoldScope scope, const AnswerSink* answerSink,
+                       const QStringList& dotNames)
 {
     const bool apply = scope == FoldScope::All;
     FoldOutcome out;
@@ -254,7 +271,7 @@ FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock, FoldSc
         KeptResult before;
     };
     std::vector<Entry> kept;
-    for (const QString& name : namesIn(data)) {
+    for (const QString& name : dotNames) {
         if (!name.startsWith(QLatin1String(kKeptPrefix)))
             continue;
         const QString path = data.dataFile(name);
@@ -400,7 +417,7 @@ FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock, FoldSc
     return out;
 }
 
-int RemoveStaleTemporaries(const DataFolder& data, const DataLock& lock, qint64 olderThanMs)
+int removeStaleIn(const DataFolder& data, const DataLock& lock, qint64 olderThanMs, const QStringList& dotNames)
 {
     if (!lock.isLocked())
         return 0;
@@ -411,7 +428,7 @@ int RemoveStaleTemporaries(const DataFolder& data, const DataLock& lock, qint64 
     // so they stay: a few stray bytes cost less than a lost backup.
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     int removed = 0;
-    for (const QString& name : namesIn(data)) {
+    for (const QString& name : dotNames) {
         if (!textfile::isSaveTemporary(name))
             continue;
         const QByteArray path = QFile::encodeName(data.dataFile(name));
@@ -427,6 +444,22 @@ int RemoveStaleTemporaries(const DataFolder& data, const DataLock& lock, qint64 
     if (removed > 0)
         syncFolder(data);
     return removed;
+}
+
+} // namespace
+
+FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock, FoldScope scope, const AnswerSink* answers)
+{
+    if (!lock.isLocked())
+        return {};
+    return foldKeptIn(data, lock, scope, answers, dotNamesIn(data));
+}
+
+int RemoveStaleTemporaries(const DataFolder& data, const DataLock& lock, qint64 olderThanMs)
+{
+    if (!lock.isLocked())
+        return 0;
+    return removeStaleIn(data, lock, olderThanMs, dotNamesIn(data));
 }
 
 SessionSave SaveSession(const HistoryContext& cx, const std::optional<SessionOutcome>& session,
@@ -550,9 +583,11 @@ bool FoldAndEnsureTopThree(const Platform& platform, const QString& titleText, i
     std::optional<DataLock> lock(std::in_place, platform.data);
     QStringList notices;
     if (lock->isLocked()) {
+        // One listing for both: a school's folder holds thousands of names.
+        const QStringList dotNames = dotNamesIn(platform.data);
         if (tidy)
-            RemoveStaleTemporaries(platform.data, *lock);
-        notices = FoldKeptResults(platform.data, *lock, FoldScope::All, answers).notices;
+            removeStaleIn(platform.data, *lock, 60000, dotNames);
+        notices = foldKeptIn(platform.data, *lock, FoldScope::All, answers, dotNames).notices;
     }
     const TopThreeOutcome out = TopThreePass(platform.data, level, platform.clock.shortDate(), nullptr, nullptr, &*lock);
     lock.reset();
