@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -38,13 +39,42 @@ bool DataFolder::isPlainFileName(const QString& name)
 }
 
 // The entry of ROOT spelt like NAME but for letter case, or empty text.
+// A school's folder holds thousands of entries and a new pupil's number is
+// checked against it several times: an ASCII entry is compared with an
+// ASCII name as bytes, and only the others are decoded.
+static bool asciiOnly(const char* s, std::size_t* length)
+{
+    std::size_t i = 0;
+    bool ascii = true;
+    for (; s[i]; ++i)
+        ascii &= static_cast<unsigned char>(s[i]) < 0x80;
+    *length = i;
+    return ascii;
+}
+
+static bool sameAsciiIgnoringCase(const char* a, const QByteArray& b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    for (qsizetype i = 0; i < b.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
+}
+
 static QString otherSpelling(const QString& root, const QString& name)
 {
     DIR* dir = ::opendir(QFile::encodeName(root).constData());
     if (!dir)
         return {};
+    const bool nameAscii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const QByteArray asciiName = nameAscii ? name.toLatin1() : QByteArray();
+    const std::size_t nameLength = std::size_t(asciiName.size());
     QString found;
     while (const dirent* e = ::readdir(dir)) {
+        std::size_t length = 0;
+        if (nameAscii && asciiOnly(e->d_name, &length)
+            && (length != nameLength || !sameAsciiIgnoringCase(e->d_name, asciiName)))
+            continue;
         const QString entry = QFile::decodeName(e->d_name);
         if (entry.size() == name.size() && entry.compare(name, Qt::CaseInsensitive) == 0
             && (found.isEmpty() || entry < found))
@@ -68,6 +98,18 @@ static QString fileIn(const QString& root, const QString& name)
 }
 
 QString DataFolder::dataFile(const QString& name) const { return fileIn(dataRoot_, name); }
+
+QSet<QString> DataFolder::foldedDataEntries() const
+{
+    QSet<QString> names;
+    DIR* dir = ::opendir(QFile::encodeName(dataRoot_).constData());
+    if (!dir)
+        return names;
+    while (const dirent* e = ::readdir(dir))
+        names.insert(QFile::decodeName(e->d_name).toCaseFolded());
+    ::closedir(dir);
+    return names;
+}
 
 QString DataFolder::mediaFile(const QString& name) const { return fileIn(mediaRoot_, name); }
 

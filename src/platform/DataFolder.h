@@ -34,6 +34,10 @@ public:
     // code-point order. Every read, write and removal goes through this.
     QString dataFile(const QString& name) const;
     QString mediaFile(const QString& name) const;
+    // Every entry of the data folder, links included, case-folded: one
+    // listing where many dataFile() calls for missing names would each list
+    // a school's thousands of files.
+    QSet<QString> foldedDataEntries() const;
 
     // Maps "c:\zef1\NAME" and "a:\NAME" (any case, either slash) to local
     // paths; anything else maps to empty text.

@@ -8,7 +8,6 @@
 #include "platform/TextFile.h"
 #include "users/UserTexts.h"
 
-#include <QFileInfo>
 #include <optional>
 
 namespace zefro {
@@ -115,13 +114,14 @@ std::array<QString, 4> StemsForNumber(const QString& n)
 QString DrawFreeNumberText(RandomSource& random, const std::vector<UserRecord>& records,
                            const DataFolder& data)
 {
+    // Taken in any letter case, as dataFile() finds a file.
+    const QSet<QString> taken = data.foldedDataEntries();
     auto isFree = [&](const QString& n) {
         for (const QString& stem : StemsForNumber(n)) {
-            if (!IsSafeStem(stem) || QFileInfo::exists(data.dataFile(stem)) || QFileInfo(data.dataFile(stem)).isSymLink())
+            if (!IsSafeStem(stem) || taken.contains(stem.toCaseFolded()))
                 return false;
             // A deleted user's answer records stay behind as its histories do.
-            const QString answers = data.dataFile(AnswerFileName(stem));
-            if (QFileInfo::exists(answers) || QFileInfo(answers).isSymLink())
+            if (taken.contains(AnswerFileName(stem).toCaseFolded()))
                 return false;
             for (const UserRecord& r : records)
                 for (const QString& used : r.stems)
