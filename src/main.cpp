@@ -423,12 +423,16 @@ int main(int argc, char* argv[])
     QObject::connect(&program, &zefro::Program::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     program.start();
     trace.mark("started");
-    // Well after the start form's first paint, and long before a session's
-    // first tune, graph or print: the modules' loading then costs the pupil
-    // nothing.
-    QTimer::singleShot(1000, &app, [&real] {
-        real.prepareSound();
-        real.prepareView();
-    });
+    // The sound and view modules load at their first use (a tune, a graph,
+    // a print): loaded a second after the start they held 4.4 MB of a
+    // program that may never play or print, and their loading at first use
+    // stays well inside a blink. ZEFRO_PRELOAD_MODULES=1 loads them a second
+    // after the start, for a check that an installation finds them.
+    if (!qEnvironmentVariableIsEmpty("ZEFRO_PRELOAD_MODULES")) {
+        QTimer::singleShot(1000, &app, [&real] {
+            real.prepareSound();
+            real.prepareView();
+        });
+    }
     return app.exec();
 }

@@ -42,9 +42,13 @@ private slots:
     void theProgramLoadsItOnlyAfterTheFirstPaint()
     {
         QTemporaryDir dir;
-        auto run = [&dir](const char* trace, int killAfterMs) {
+        auto run = [&dir](const char* trace, int killAfterMs, bool preload = false) {
             QProcess program;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            if (preload)
+                env.insert("ZEFRO_PRELOAD_MODULES", "1");
+            else
+                env.remove("ZEFRO_PRELOAD_MODULES");
             env.insert("QT_QPA_PLATFORM", "offscreen");
             env.insert("ZEFRO_DATA_DIR", dir.filePath("data"));
             env.insert("XDG_RUNTIME_DIR", dir.path());
@@ -66,8 +70,13 @@ private slots:
         const auto [painted, loaded] = run("exit", 0);
         QVERIFY(painted >= 0);
         QVERIFY2(loaded < 0 || loaded > painted, "the view module was loaded before the first paint");
-        // Left running, it is loaded after it: the loader's account sees it.
-        const auto [paintedLater, loadedLater] = run("1", 4000);
+        // Left running with nothing drawn, printed or graphed, it is never
+        // loaded; told to preload, it is, after the paint: the loader's
+        // account sees a loaded module.
+        const auto [paintedIdle, loadedIdle] = run("1", 4000);
+        QVERIFY(paintedIdle >= 0);
+        QVERIFY2(loadedIdle < 0, "the view module was loaded with nothing to draw");
+        const auto [paintedLater, loadedLater] = run("1", 4000, true);
         QVERIFY(paintedLater >= 0);
         QVERIFY2(loadedLater > paintedLater, qPrintable(QStringLiteral("%1 %2").arg(paintedLater).arg(loadedLater)));
     }

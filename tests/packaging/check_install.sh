@@ -40,14 +40,15 @@ for module in sound view; do
     || { echo "missing: the $module module"; status=1; }
 done
 
-# The installed program loads its modules, a second after its start, and
-# links none of what they bring.
+# The installed program finds its modules (loaded at their first use, or a
+# second after the start when asked to preload them), and links none of what
+# they bring.
 needed=$(readelf -dW "$prefix/bin/zefro1" | grep NEEDED)
 for lib in libQt6Charts libQt6PrintSupport libQt6Svg libQt6OpenGL libzefro_; do
   if grep -q "$lib" <<<"$needed"; then echo "zefro1 links $lib"; status=1; fi
 done
 data=$(mktemp -d)
-QT_QPA_PLATFORM=offscreen ZEFRO_DATA_DIR="$data" "$prefix/bin/zefro1" 2>"$data/stderr" &
+ZEFRO_PRELOAD_MODULES=1 QT_QPA_PLATFORM=offscreen ZEFRO_DATA_DIR="$data" "$prefix/bin/zefro1" 2>"$data/stderr" &
 app=$!
 loaded=0
 for _ in $(seq 50); do

@@ -16,9 +16,8 @@ namespace zefro {
 
 // The entry points of the view module (libzefro_view.so): the chart (Qt
 // Charts and Qt OpenGL), the printers (Qt Print Support) and the SVG
-// pictures (Qt SVG). The program loads it a second after its start, or at
-// its first use if sooner: linked, those libraries would load with every
-// start, which needs none of them. See platform/view/ViewModule.cpp.
+// pictures (Qt SVG). The program loads it at its first use: linked, those
+// libraries would load with every start, which needs none of them. See platform/view/ViewModule.cpp.
 struct ViewEntries {
     GraphWidget* (*newGraph)(QWidget* parent);
     FormPrinter* (*newFormPrinter)();
