@@ -17,6 +17,13 @@
 //                           drawing, into PDF (there is no printer here)
 //   bench_first tune        the first tune: a choice on the drill form to
 //                           the tone device started
+//   bench_first sums        the table of sums: its menu item to its window
+//                           painted
+//   bench_first practice    Practise my sums to the drill form's first
+//                           question painted
+//   bench_first idle [S]    the drill form waiting for a click: the CPU the
+//                           process uses over S seconds (60), from
+//                           /proc/self/stat
 // Each "first" runs in a fresh process, before the program would load its
 // modules by itself, and pays for their loading as the program would: this
 // benchmark links neither them nor what they bring (so not the test fakes);
@@ -32,6 +39,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPagedPaintDevice>
 #include <QShortcut>
 #include <QTest>
@@ -40,6 +48,7 @@
 #include <cstring>
 #include <deque>
 #include <dlfcn.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace zefro;
@@ -289,6 +298,46 @@ int main(int argc, char** argv)
         std::printf("first tune: %.2f ms\n", tones.startedAt - t0);
         return 0;
     }
-    std::fprintf(stderr, "usage: bench_first school DIR | users | graph | print PDF | tune\n");
+    if (std::strcmp(mode, "sums") == 0) {
+        doubleClickRow(*start, 0);
+        QTest::qWait(50);
+        std::printf("sums table: %.2f ms\n", clickToPaint(spy, "SumsTable", [&] { start->sums->trigger(); }));
+        return 0;
+    }
+    if (std::strcmp(mode, "practice") == 0) {
+        doubleClickRow(*start, 0);
+        QTest::qWait(50);
+        // The set-up's prompts answered at once with their defaults.
+        std::printf("practice question: %.2f ms\n", clickToPaint(spy, "Form1", [&] { start->practise->trigger(); }));
+        return 0;
+    }
+    if (std::strcmp(mode, "idle") == 0) {
+        doubleClickRow(*start, 0);
+        program.session().level = 1;
+        program.session().questionTotal = 20;
+        DrillForm* drill = program.openDrillForm();
+        if (!drill || !QTest::qWaitForWindowExposed(drill))
+            return 1;
+        QTest::qWait(1000);
+        const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
+        const auto cpuTicks = [] {
+            // utime and stime, the 14th and 15th fields, after the command's ")".
+            QFile stat(QStringLiteral("/proc/self/stat"));
+            if (!stat.open(QIODevice::ReadOnly))
+                return -1.0;
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> f = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            return f.size() > 12 ? f[11].toDouble() + f[12].toDouble() : -1.0;
+        };
+        const double before = cpuTicks();
+        QElapsedTimer wall;
+        wall.start();
+        QTest::qWait(seconds * 1000);
+        const double used = (cpuTicks() - before) / double(sysconf(_SC_CLK_TCK));
+        std::printf("idle drill form: %.3f %% of one CPU over %.1f s\n", 100.0 * used / (wall.nsecsElapsed() / 1e9),
+                    wall.nsecsElapsed() / 1e9);
+        return 0;
+    }
+    std::fprintf(stderr, "usage: bench_first school DIR | users | graph | print PDF | tune | sums | practice | idle [S]\n");
     return 2;
 }
