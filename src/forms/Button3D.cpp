@@ -22,6 +22,8 @@ Button3D::Button3D(QWidget* parent, const QString& name, const QString& caption,
 
 void Button3D::setCaptionQuietly(const QString& caption)
 {
+    if (quiet_ && caption == quietCaption_)
+        return;
     if (!quiet_) {
         // The interface a screen reader was given so far announces every
         // caption: made again, it is the quiet one.

@@ -47,6 +47,9 @@ Label& Label::autoSized()
 
 void Label::setText(const QString& text)
 {
+    // The drill's score line is set at every tick of its clock.
+    if (text == this->text())
+        return;
     QLabel::setText(text);
     if (autoSize_)
         fitToText();

@@ -139,6 +139,17 @@ private slots:
         QTest::newRow("a dangling link of the own spelling") << QStringList{"USERS.DAT", "users.dat@"}
                                                              << "users.dat" << "users.dat";
         QTest::newRow("media file") << QStringList{"M1.MDI"} << "m1.mdi" << "M1.MDI";
+        // ASCII entries are compared as bytes, the others decoded: each kind
+        // beside a name of either kind.
+        QTest::newRow("ASCII name, an entry of another length") << QStringList{"USERS.DA", "USERS.DATX", "USERS.DAT"}
+                                                                << "users.dat" << "USERS.DAT";
+        QTest::newRow("ASCII name, an entry that folds to it") << QStringList{QString::fromUtf8("\u017fums.dat")}
+                                                               << "sums.dat" << QString::fromUtf8("\u017fums.dat");
+        QTest::newRow("accented name, capitals") << QStringList{QString::fromUtf8("L\u00c9A.DAT")}
+                                                 << QString::fromUtf8("l\u00e9a.dat") << QString::fromUtf8("L\u00c9A.DAT");
+        QTest::newRow("accented name, an ASCII entry is not it") << QStringList{"LEA.DAT"}
+                                                                 << QString::fromUtf8("l\u00e9a.dat")
+                                                                 << QString::fromUtf8("l\u00e9a.dat");
     }
     void findsFilesWhateverTheirCase()
     {

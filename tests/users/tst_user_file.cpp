@@ -219,6 +219,11 @@ private slots:
         const Records records{rec("Ann", "M1", "H4999999.5", "B1", "T1")};
         QVERIFY(textfile::writeAtomically(d.folder.dataFile("B2499999.75"), "0,0,x\r"));
         QCOMPARE(DrawFreeNumberText(r, records, d.folder), QString("1249999.875"));
+        // A left file in another letter case, here a dangling link, takes a
+        // number too.
+        r.push({0.5f, 0.25f, 0.125f, 0.0625f});
+        QVERIFY(QFile::link(d.folder.dataRoot() + "/nowhere", d.folder.dataRoot() + "/m1249999.875"));
+        QCOMPARE(DrawFreeNumberText(r, records, d.folder), QString("624999.9375"));
         QCOMPARE(StemsForNumber("12.5"), (std::array<QString, 4>{"M12.5", "H12.5", "B12.5", "T12.5"}));
     }
 
