@@ -297,9 +297,12 @@ fi
 
 # ---- cold start: the page cache dropped before each start (root only)
 # cold NAME CMD...: as visible, with the page cache dropped first; prints
-# the ms to the window shown and the process's read_bytes (/proc/PID/io)
-# at that moment: what it had the disk read for it, its own reads and the
-# pages of the libraries, fonts and pictures it mapped and touched.
+# the ms to the window shown, the MB of the files it has mapped (libraries,
+# fonts, its own file) that are in the page cache at that moment (fincore:
+# all of it read from the disk since the drop), and its read_bytes of
+# /proc/PID/io. The first is the figure: on a shared machine other
+# processes read the same libraries after the drop, and read_bytes counts
+# only what this process had to wait for, so it moves with their load.
 cold() {
   local name="$1"
   shift
@@ -314,7 +317,11 @@ cold() {
     [ $(( ($(now_ns) - t0) / 1000000 )) -gt 60000 ] && break
   done
   t1=$(now_ns)
-  bytes=$(awk '/^read_bytes:/ {printf "%.1f", $2 / 1048576}' "/proc/$pid/io" 2>/dev/null || echo nan)
+  local mapped read
+  read=$(awk '/^read_bytes:/ {printf "%.1f", $2 / 1048576}' "/proc/$pid/io" 2>/dev/null || echo nan)
+  mapped=$(awk '$6 ~ /^\// {print $6}' "/proc/$pid/maps" 2>/dev/null | sort -u | xargs -r fincore -b -n -o RES 2>/dev/null \
+    | awk '{s += $1} END {printf "%.1f", s / 1048576}')
+  bytes="${mapped:-nan} $read"
   kill "$pid" 2>/dev/null
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
   kill -9 "$pid" 2>/dev/null || true
@@ -353,8 +360,9 @@ if [ -z "$cold_why" ]; then
   row "cold start: process -> window visible (ms)" "$c_z" "label and menu bar $c_m: x$(ratio "$c_z" "$c_m")" "within 1.2x of the label and menu bar" "$(judge "$(ratio "$c_z" "$c_m")" "<=" 1.2)"
   row "" "" "KBruch $c_k: x$(ratio "$c_z" "$c_k")" "ahead of KBruch" "$(judge "$(ratio "$c_z" "$c_k")" "<" 1)"
   row "" "" "TuxMath $c_t: x$(ratio "$c_z" "$c_t")" "ahead of TuxMath" "$(judge "$(ratio "$c_z" "$c_t")" "<" 1)"
-  row "cold start: read from disk to the window (MB)" "$r_z" "label and menu bar $r_m: x$(ratio "$r_z" "$r_m")" "within 1.2x (read_bytes of /proc/PID/io)" "$(judge "$(ratio "$r_z" "$r_m")" "<=" 1.2)"
+  row "cold start: its mapped files read, at the window (MB)" "$r_z" "label and menu bar $r_m: x$(ratio "$r_z" "$r_m")" "within 1.2x (fincore of /proc/PID/maps)" "$(judge "$(ratio "$r_z" "$r_m")" "<=" 1.2)"
   row "" "" "KBruch $r_k; TuxMath $r_t" "(for the record)"
+  row "  its own read_bytes (MB)" "$(col 3 "$work/cold.zefro")" "label and menu bar $(col 3 "$work/cold.menu")" "(for the record: moves with the machine's load)"
 else
   row "cold start: process -> window visible" "not measured" "$cold_why" "within 1.2x of the label and menu bar" "not measured"
   row "cold start: read from disk to the window" "not measured" "$cold_why" "within 1.2x" "not measured"
