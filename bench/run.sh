@@ -320,7 +320,7 @@ cold() {
   local mapped read
   read=$(awk '/^read_bytes:/ {printf "%.1f", $2 / 1048576}' "/proc/$pid/io" 2>/dev/null || echo nan)
   mapped=$(awk '$6 ~ /^\// {print $6}' "/proc/$pid/maps" 2>/dev/null | sort -u | xargs -r fincore -b -n -o RES 2>/dev/null \
-    | awk '{s += $1} END {printf "%.1f", s / 1048576}')
+    | awk '{s += $1} END {printf "%.1f", s / 1048576}' || true)
   bytes="${mapped:-nan} $read"
   kill "$pid" 2>/dev/null
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
