@@ -70,8 +70,7 @@ seed() {
 
 # visible NAME CMD...: starts CMD and waits until a window of it called
 # NAME (a regular expression) is mapped; prints the ms from the start and
-# the resident set size in MB two seconds later (the program loads its
-# sound module after one), then ends the program.
+# the resident set size in MB two seconds later, then ends the program.
 visible() {
   local name="$1"
   shift
