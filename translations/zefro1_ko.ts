@@ -212,6 +212,14 @@
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list in a sentence (&quot;7 + 1, 7 + 2, 7 + 3&quot;): the language&apos;s comma and the space after it, if it takes one.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>Pupils</name>
     <message>
         <source>%1 could not be read (%2)</source>

@@ -93,7 +93,7 @@
     <message>
         <source>%1%</source>
         <extracomment>The percent form of the language: %1 is a whole number (&quot;33%&quot;, &quot;33 %&quot;).</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -209,6 +209,14 @@
     <message>
         <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It was put aside as &quot;%2&quot;.</source>
         <translation>Раунд, сохранённый на потом в «%1», повреждён и не был записан. Он отложен в сторону как «%2».</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list in a sentence (&quot;7 + 1, 7 + 2, 7 + 3&quot;): the language&apos;s comma and the space after it, if it takes one.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -672,7 +680,7 @@
     <message>
         <source>%1, %2%, %3 second(s), DATE: %4</source>
         <extracomment>A row of the top three on the start form: name, percent, seconds, date.</extracomment>
-        <translation>%1, %2 %, %3 секунды, ДАТА: %4</translation>
+        <translation>%1, %2&#xa0;%, %3 секунды, ДАТА: %4</translation>
     </message>
 </context>
 <context>
@@ -835,7 +843,7 @@ $ZEFRO_MEDIA_DIR, иначе в MediaFolder, иначе в папке данны
     </message>
     <message>
         <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
-        <translation>ВЕРНЫХ ОТВЕТОВ: 00,00 %, ТВОЯ ОЦЕНКА:</translation>
+        <translation>ВЕРНЫХ ОТВЕТОВ: 00,00&#xa0;%, ТВОЯ ОЦЕНКА:</translation>
     </message>
     <message>
         <source>YOUR NAME WILL BE HERE</source>
@@ -1016,7 +1024,7 @@ All your previous work for level %1 will not be recorded for the final score and
     </message>
     <message>
         <source>Yor highest score is %1 % with an average time of %2 second(s). LEVEL %3</source>
-        <translation>Твой лучший результат: %1 % верно, в среднем %2 секунды. УРОВЕНЬ %3</translation>
+        <translation>Твой лучший результат: %1&#xa0;% верно, в среднем %2 секунды. УРОВЕНЬ %3</translation>
     </message>
     <message>
         <source>No pupil is chosen: add one with the User menu</source>
@@ -1251,7 +1259,7 @@ All your previous work for level %1 will not be recorded for the final score and
     </message>
     <message>
         <source>Percent of right answers in the newest 20 sessions, oldest on the left, from 0 % (bottom) to 100 % (top)</source>
-        <translation>Процент верных ответов в 20 последних раундах, самый старый слева, от 0 % (внизу) до 100 % (вверху)</translation>
+        <translation>Процент верных ответов в 20 последних раундах, самый старый слева, от 0&#xa0;% (внизу) до 100&#xa0;% (вверху)</translation>
     </message>
     <message>
         <source>Level 1: one-digit sums</source>
@@ -1453,7 +1461,7 @@ All your previous work for level %1 will not be recorded for the final score and
     </message>
     <message>
         <source>Best: percent of right answers and average seconds per sum. Last 5: the average of the last 5 sessions. Trend: the newest 20 sessions, 0 to 100 %.</source>
-        <translation>Лучший: процент верных ответов и среднее число секунд на пример. Последние 5: среднее за последние 5 раундов. Динамика: 20 последних раундов, от 0 до 100 %.</translation>
+        <translation>Лучший: процент верных ответов и среднее число секунд на пример. Последние 5: среднее за последние 5 раундов. Динамика: 20 последних раундов, от 0 до 100&#xa0;%.</translation>
     </message>
     <message>
         <source>Add pupils from a class list</source>

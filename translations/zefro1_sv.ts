@@ -93,7 +93,7 @@
     <message>
         <source>%1%</source>
         <extracomment>The percent form of the language: %1 is a whole number (&quot;33%&quot;, &quot;33 %&quot;).</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -209,6 +209,14 @@
     <message>
         <source>A session kept for later in &quot;%1&quot; is damaged and was not saved. It was put aside as &quot;%2&quot;.</source>
         <translation>En kvarhållen omgång i ”%1” är skadad och sparades inte. Den lades åt sidan som ”%2”.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list in a sentence (&quot;7 + 1, 7 + 2, 7 + 3&quot;): the language&apos;s comma and the space after it, if it takes one.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -672,7 +680,7 @@
     <message>
         <source>%1, %2%, %3 second(s), DATE: %4</source>
         <extracomment>A row of the top three on the start form: name, percent, seconds, date.</extracomment>
-        <translation>%1, %2 %, %3 sekunder, DATUM: %4</translation>
+        <translation>%1, %2&#xa0;%, %3 sekunder, DATUM: %4</translation>
     </message>
 </context>
 <context>
@@ -835,7 +843,7 @@ en mapp.
     </message>
     <message>
         <source>YOU MADE 00.00%, YOUR GRADE IS :</source>
-        <translation>DU HADE 00,00 % RÄTT, DITT BETYG ÄR:</translation>
+        <translation>DU HADE 00,00&#xa0;% RÄTT, DITT BETYG ÄR:</translation>
     </message>
     <message>
         <source>YOUR NAME WILL BE HERE</source>
@@ -1016,7 +1024,7 @@ Det du har gjort på nivå %1 sparas inte, och klockan börjar om från noll.</t
     </message>
     <message>
         <source>Yor highest score is %1 % with an average time of %2 second(s). LEVEL %3</source>
-        <translation>Ditt bästa resultat: %1 % rätt, i snitt %2 sekunder. NIVÅ %3</translation>
+        <translation>Ditt bästa resultat: %1&#xa0;% rätt, i snitt %2 sekunder. NIVÅ %3</translation>
     </message>
     <message>
         <source>No pupil is chosen: add one with the User menu</source>
@@ -1250,7 +1258,7 @@ Det du har gjort på nivå %1 sparas inte, och klockan börjar om från noll.</t
     </message>
     <message>
         <source>Percent of right answers in the newest 20 sessions, oldest on the left, from 0 % (bottom) to 100 % (top)</source>
-        <translation>Andel rätta svar i procent under de 20 senaste omgångarna, den äldsta till vänster, från 0 % (nederst) till 100 % (överst)</translation>
+        <translation>Andel rätta svar i procent under de 20 senaste omgångarna, den äldsta till vänster, från 0&#xa0;% (nederst) till 100&#xa0;% (överst)</translation>
     </message>
     <message>
         <source>Level 1: one-digit sums</source>
@@ -1450,7 +1458,7 @@ Det du har gjort på nivå %1 sparas inte, och klockan börjar om från noll.</t
     </message>
     <message>
         <source>Best: percent of right answers and average seconds per sum. Last 5: the average of the last 5 sessions. Trend: the newest 20 sessions, 0 to 100 %.</source>
-        <translation>Bäst: andel rätta svar i procent och genomsnittligt antal sekunder per uppgift. Senaste 5: genomsnittet av de 5 senaste omgångarna. Trend: de 20 senaste omgångarna, 0 till 100 %.</translation>
+        <translation>Bäst: andel rätta svar i procent och genomsnittligt antal sekunder per uppgift. Senaste 5: genomsnittet av de 5 senaste omgångarna. Trend: de 20 senaste omgångarna, 0 till 100&#xa0;%.</translation>
     </message>
     <message>
         <source>Add pupils from a class list</source>

@@ -1,6 +1,7 @@
 #include "answers/SumsTable.h"
 
 #include "platform/Numbers.h"
+#include "platform/Language.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -129,7 +130,7 @@ SumsTable TableOf(const Record& record, double timeFactor)
     for (int i : ToPractise(record, 3, timeFactor))
         weak << t.cells[static_cast<std::size_t>(i)].label;
     if (!weak.isEmpty())
-        t.summary += ' ' + QCoreApplication::translate("SumsTable", "Practise: %1.").arg(weak.join(QStringLiteral(", ")));
+        t.summary += ' ' + QCoreApplication::translate("SumsTable", "Practise: %1.").arg(weak.join(ListSeparator()));
     else if (record.empty())
         t.summary += ' ' + QCoreApplication::translate("SumsTable", "Play a session and the table fills in.");
 

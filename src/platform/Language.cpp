@@ -146,6 +146,12 @@ bool InstallLanguage(const QString& language, const QStringList& dirs)
 
 QString UiLanguage() { return installed(); }
 
+QString ListSeparator()
+{
+    //: Between the items of a list in a sentence ("7 + 1, 7 + 2, 7 + 3"): the language's comma and the space after it, if it takes one.
+    return QCoreApplication::translate("Language", ", ");
+}
+
 QString EnglishPlural(QString translated, int n)
 {
     return translated.replace(QLatin1String("(s)"), n == 1 ? QString() : QStringLiteral("s"));

@@ -32,6 +32,11 @@ bool InstallLanguage(const QString& language, const QStringList& dirs = Translat
 // The language installed last; empty for English.
 QString UiLanguage();
 
+// What stands between the items of a list shown on screen or paper: ", "
+// in English, the language's own comma elsewhere ("، " in Arabic, "、" in
+// Chinese and Japanese). Files and exports keep ", ".
+QString ListSeparator();
+
 // A text translated with a count N ("%n session(s)"): English, the source
 // language, has no catalogue to give its plural forms, so its "(s)" is
 // made to agree with N here.

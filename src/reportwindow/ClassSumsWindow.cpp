@@ -30,7 +30,7 @@ QString PupilLevelText(const answers::LevelSums& level)
         const std::optional<answers::Group> group = answers::GroupNamed(key);
         weak << (group ? answers::GroupText(*group) : num::asWritten(num::shownDigits(key)));
     }
-    return ClassSumsWindow::tr("%1; practise %2").arg(known, weak.join(QStringLiteral(", ")));
+    return ClassSumsWindow::tr("%1; practise %2").arg(known, weak.join(ListSeparator()));
 }
 
 ClassSumsWindow::ClassSumsWindow(DataFolder data, QString titleText, QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include "reportwindow/ReportModel.h"
 #include "reportwindow/TrendLine.h"
+#include "platform/Language.h"
 
 #include <QApplication>
 #include <QPagedPaintDevice>
@@ -170,7 +171,7 @@ int PrintReport(const ClassReport& report, const std::vector<int>& rows, QPagedP
             QStringList names;
             for (int r : notYet)
                 names << pupil(r).name;
-            const QString text = QCoreApplication::translate("zefro::report::ReportWindow", "Not played at this level yet: %1").arg(names.join(QStringLiteral(", ")));
+            const QString text = QCoreApplication::translate("zefro::report::ReportWindow", "Not played at this level yet: %1").arg(names.join(ListSeparator()));
             const QRectF room(s.pad, y, s.page.width() - 2 * s.pad, bottom - y);
             const QRectF need = s.p.boundingRect(room, Qt::TextWordWrap, text);
             if (need.height() > room.height() && (y = s.newPage(heading)) < 0)

@@ -516,7 +516,7 @@ bool ReportWindow::addPupils()
             names << k.name;
         const int row = chosenRow();
         const QString answer =
-            prompter_->input(tr("Add the pupils to which class? (%1)").arg(names.join(QStringLiteral(", "))), titleText_,
+            prompter_->input(tr("Add the pupils to which class? (%1)").arg(names.join(ListSeparator())), titleText_,
                              row >= 0 ? classOf(row).name : classes_.front().name)
                 .trimmed();
         if (answer.isEmpty())

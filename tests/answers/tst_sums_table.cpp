@@ -1,6 +1,7 @@
 // What the pupil's table of sums says of a record: each cell's state and
 // spoken name, the three to practise, and the lines in words.
 #include "answers/SumsTable.h"
+#include "platform/Language.h"
 
 #include <QTest>
 
@@ -90,6 +91,30 @@ private slots:
         QCOMPARE(t.summary, QString("You know 2 of 81 sums. Practise: 5 + 5, 4 + 4, 6 + 6."));
         QCOMPARE(ToPractise(r, 5).size(), std::size_t(4));
         QCOMPARE(t.wrongLine, QString("Off by a little: 9 of 9 wrong choices."));
+    }
+
+    // The sums to practise are listed with the language's own comma, each
+    // sum still written as arithmetic is.
+    void thePractiseListTakesTheLanguagesComma_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("en") << "" << ", ";
+        QTest::newRow("de") << "de" << ", ";
+        QTest::newRow("ar") << "ar" << QString::fromUtf8("\u060c ");
+        QTest::newRow("ja") << "ja" << QString::fromUtf8("\u3001");
+        QTest::newRow("zh_CN") << "zh_CN" << QString::fromUtf8("\u3001");
+    }
+    void thePractiseListTakesTheLanguagesComma()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, separator);
+        QVERIFY(zefro::InstallLanguage(language, {QStringLiteral(ZEFRO_TRANSLATIONS_DIR)}));
+        const Record r = level1({wrong(5, 5, 11), wrong(4, 4, 9), wrong(6, 6, 13)});
+        const QString summary = TableOf(r).summary;
+        zefro::InstallLanguage({});
+        QCOMPARE(summary.count(separator), 2);
+        QCOMPARE(summary.count(QStringLiteral("5 + 5")) + summary.count(QStringLiteral("\u0665 + \u0665")), 1);
     }
 
     // Levels 2 to 4: a bar per group, named in words, and the carries told.
