@@ -1,7 +1,7 @@
 // Draws the pupil's table of sums after the scripted pupil's five sessions,
 // at level 1 and at level 2, and the class's sums over a class of twelve, in
-// English and every language, for the documentation and a look at them:
-// sums_snapshots <folder>.
+// English and every language, for the documentation and a look at them,
+// and the class report over the same class: sums_snapshots <folder>.
 #include "ClassOfTwelve.h"
 #include "SumsPupil.h"
 #include "answers/Answers.h"
@@ -9,6 +9,7 @@
 #include "forms/SumsTableForm.h"
 #include "platform/Language.h"
 #include "reportwindow/ClassSumsWindow.h"
+#include "reportwindow/ReportWindow.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -113,6 +114,14 @@ int main(int argc, char* argv[])
         window.show();
         QApplication::processEvents();
         window.grab().save(out + QStringLiteral("/class-sums-%1.png").arg(lang));
+        {
+            report::ReportWindow report(DataFolder(classDir.path(), classDir.path()), QStringLiteral("ZEFRO #1"),
+                                        nullptr, QDate(2026, 12, 22));
+            report.resize(1000, 700);
+            report.show();
+            QApplication::processEvents();
+            report.grab().save(out + QStringLiteral("/class-report-%1.png").arg(lang));
+        }
         program.endProgram();
         QApplication::processEvents();
     }
