@@ -27,11 +27,13 @@ QString readText(const QString& path)
 QStringList fontPackages()
 {
     QStringList names;
-    // The quoted lists, not the comments beside them.
+    // The two quoted lists, not the comments beside them nor what the
+    // package only suggests.
     const QString packaging = readText(QStringLiteral(ZEFRO_PACKAGING_LISTS));
-    auto lists = QRegularExpression(QStringLiteral("\"[^\"\n]*\"")).globalMatch(packaging);
+    auto lists = QRegularExpression(QStringLiteral("CPACK_DEBIAN_PACKAGE_(?:DEPENDS|RECOMMENDS)\\s*\"([^\"]*)\""))
+                     .globalMatch(packaging);
     while (lists.hasNext()) {
-        auto it = QRegularExpression(QStringLiteral("\\bfonts-[a-z0-9.+-]+")).globalMatch(lists.next().captured());
+        auto it = QRegularExpression(QStringLiteral("\\bfonts-[a-z0-9.+-]+")).globalMatch(lists.next().captured(1));
         while (it.hasNext())
             names << it.next().captured();
     }
