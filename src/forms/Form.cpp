@@ -157,6 +157,14 @@ QRect shownRect(const QWidget* container, const QRect& designed)
                  designed.height());
 }
 
+void resizeFromReadingEdge(QWidget* control, const QSize& size)
+{
+    const int right = control->x() + control->width();
+    control->resize(size);
+    if (placementOf(control) == Placement::Mirrored)
+        control->move(right - control->width(), control->y());
+}
+
 void Form::keepAsWritten(const QList<QWidget*>& controls)
 {
     // Inside, left to right whatever the language: alignments and the

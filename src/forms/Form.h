@@ -87,5 +87,8 @@ bool isMirrored(const QWidget* container);
 // DESIGNED, a rectangle in CONTAINER measured from its left edge, where it
 // is shown: from the right edge in a mirrored container.
 QRect shownRect(const QWidget* container, const QRect& designed);
+// Resizes CONTROL to SIZE from the edge its text is read from: the left one
+// as designed, the right one when it is mirrored.
+void resizeFromReadingEdge(QWidget* control, const QSize& size);
 
 } // namespace zefro::forms

@@ -60,12 +60,7 @@ void Label::fitToText()
     const QFontMetrics fm(font());
     const int w = fm.horizontalAdvance(text()) + 2 * frameWidth();
     const int h = fm.height() + 2 * frameWidth();
-    // Mirrored, the label keeps its right edge, as it keeps its left one
-    // as designed.
-    const int right = x() + width();
-    resize(w, h);
-    if (placementOf(this) == Placement::Mirrored)
-        move(right - w, y());
+    resizeFromReadingEdge(this, QSize(w, h));
 }
 
 void Label::paintEvent(QPaintEvent* event)

@@ -44,10 +44,7 @@ void PictureBox::autoSize()
     if (natural_.isEmpty())
         return;
     const int b = border_ ? 1 : 0;
-    const int right = x() + width();
-    resize(natural_ + QSize(2 * b, 2 * b));
-    if (placementOf(this) == Placement::Mirrored)
-        move(right - width(), y());
+    resizeFromReadingEdge(this, natural_ + QSize(2 * b, 2 * b));
 }
 
 void PictureBox::paintEvent(QPaintEvent*)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -63,24 +64,20 @@ static bool sameAsciiIgnoringCase(const char* a, const QByteArray& b)
 
 static QString otherSpelling(const QString& root, const QString& name)
 {
-    DIR* dir = ::opendir(QFile::encodeName(root).constData());
-    if (!dir)
-        return {};
     const bool nameAscii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
     const QByteArray asciiName = nameAscii ? name.toLatin1() : QByteArray();
     const std::size_t nameLength = std::size_t(asciiName.size());
     QString found;
-    while (const dirent* e = ::readdir(dir)) {
+    DataFolder::forEachEntry(root, [&](const char* entryName) {
         std::size_t length = 0;
-        if (nameAscii && asciiOnly(e->d_name, &length)
-            && (length != nameLength || !sameAsciiIgnoringCase(e->d_name, asciiName)))
-            continue;
-        const QString entry = QFile::decodeName(e->d_name);
+        if (nameAscii && asciiOnly(entryName, &length)
+            && (length != nameLength || !sameAsciiIgnoringCase(entryName, asciiName)))
+            return;
+        const QString entry = QFile::decodeName(entryName);
         if (entry.size() == name.size() && entry.compare(name, Qt::CaseInsensitive) == 0
             && (found.isEmpty() || entry < found))
             found = entry;
-    }
-    ::closedir(dir);
+    });
     return found;
 }
 
@@ -99,15 +96,22 @@ static QString fileIn(const QString& root, const QString& name)
 
 QString DataFolder::dataFile(const QString& name) const { return fileIn(dataRoot_, name); }
 
+void DataFolder::forEachEntry(const QString& folder, const std::function<void(const char* name)>& visit)
+{
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return;
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            visit(e->d_name);
+    }
+    ::closedir(dir);
+}
+
 QSet<QString> DataFolder::foldedDataEntries() const
 {
     QSet<QString> names;
-    DIR* dir = ::opendir(QFile::encodeName(dataRoot_).constData());
-    if (!dir)
-        return names;
-    while (const dirent* e = ::readdir(dir))
-        names.insert(QFile::decodeName(e->d_name).toCaseFolded());
-    ::closedir(dir);
+    forEachEntry(dataRoot_, [&](const char* name) { names.insert(QFile::decodeName(name).toCaseFolded()); });
     return names;
 }
 

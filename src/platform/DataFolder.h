@@ -38,6 +38,10 @@ public:
     // listing where many dataFile() calls for missing names would each list
     // a school's thousands of files.
     QSet<QString> foldedDataEntries() const;
+    // Calls VISIT with the name of each entry of FOLDER but "." and "..", as
+    // the system spells it, in no order; a folder that cannot be read has
+    // none. Listed with readdir: a school's folder holds thousands of names.
+    static void forEachEntry(const QString& folder, const std::function<void(const char* name)>& visit);
 
     // Maps "c:\zef1\NAME" and "a:\NAME" (any case, either slash) to local
     // paths; anything else maps to empty text.

@@ -89,16 +89,13 @@ QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& availa
 
 namespace {
 
-// The windows' direction is the language's, as the locale data say (never
-// a catalogue's text: an empty one would give left to right); set once,
-// Qt no longer guesses it from its own catalogue. Through the property, as
-// this library sees Qt Core alone; without a window system it is not there.
+// The windows' direction is the language's; set once, Qt no longer
+// guesses it from its own catalogue. Through the property, as this library
+// sees Qt Core alone; without a window system it is not there.
 void useDirectionOf(const QString& language)
 {
-    const Qt::LayoutDirection direction =
-        language.isEmpty() ? Qt::LeftToRight : QLocale(language).textDirection();
     if (QCoreApplication* app = QCoreApplication::instance())
-        app->setProperty("layoutDirection", QVariant::fromValue(direction));
+        app->setProperty("layoutDirection", QVariant::fromValue(DirectionOf(language)));
 }
 
 bool installCatalogues(const QString& language, const QStringList& dirs)
@@ -145,6 +142,11 @@ bool InstallLanguage(const QString& language, const QStringList& dirs)
 }
 
 QString UiLanguage() { return installed(); }
+
+Qt::LayoutDirection DirectionOf(const QString& language)
+{
+    return language.isEmpty() ? Qt::LeftToRight : QLocale(language).textDirection();
+}
 
 QString ListSeparator()
 {

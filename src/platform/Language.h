@@ -32,6 +32,10 @@ bool InstallLanguage(const QString& language, const QStringList& dirs = Translat
 // The language installed last; empty for English.
 QString UiLanguage();
 
+// The direction LANGUAGE is written in ("" for English), as the locale data
+// say: never a catalogue's text, so that an unfinished one has it too.
+Qt::LayoutDirection DirectionOf(const QString& language);
+
 // What stands between the items of a list shown on screen or paper: ", "
 // in English, the language's own comma elsewhere ("، " in Arabic, "、" in
 // Chinese and Japanese). Files and exports keep ", ".

@@ -292,8 +292,7 @@ QString westernDigits(const QString& text)
 
 QString asWritten(const QString& arithmetic)
 {
-    const QString language = UiLanguage();
-    if (language.isEmpty() || QLocale(language).textDirection() != Qt::RightToLeft)
+    if (DirectionOf(UiLanguage()) != Qt::RightToLeft)
         return arithmetic;
     // Isolated from the sentence (U+2066 ... U+2069) and laid out left to
     // right inside (U+202D ... U+202C): Arabic-Indic digits would otherwise

@@ -27,7 +27,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,15 +44,10 @@ constexpr char kKeptHeader[] = "zef1 kept result 1";
 QStringList dotNamesIn(const DataFolder& data)
 {
     QStringList names;
-    DIR* dir = ::opendir(QFile::encodeName(data.dataRoot()).constData());
-    if (!dir)
-        return names;
-    while (const dirent* e = ::readdir(dir)) {
-        if (e->d_name[0] != '.' || std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-            continue;
-        names << QFile::decodeName(e->d_name);
-    }
-    ::closedir(dir);
+    DataFolder::forEachEntry(data.dataRoot(), [&](const char* name) {
+        if (name[0] == '.')
+            names << QFile::decodeName(name);
+    });
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -586,7 +580,7 @@ bool FoldAndEnsureTopThree(const Platform& platform, const QString& titleText, i
         // One listing for both: a school's folder holds thousands of names.
         const QStringList dotNames = dotNamesIn(platform.data);
         if (tidy)
-            removeStaleIn(platform.data, *lock, 60000, dotNames);
+            removeStaleIn(platform.data, *lock, kStaleTemporaryMs, dotNames);
         notices = foldKeptIn(platform.data, *lock, FoldScope::All, answers, dotNames).notices;
     }
     const TopThreeOutcome out = TopThreePass(platform.data, level, platform.clock.shortDate(), nullptr, nullptr, &*lock);

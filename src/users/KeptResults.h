@@ -84,11 +84,14 @@ enum class FoldScope { All, Settle };
 FoldOutcome FoldKeptResults(const DataFolder& data, const DataLock& lock, FoldScope scope = FoldScope::All,
                             const AnswerSink* answers = nullptr);
 
+// A save's temporary file younger than this may be another copy's save
+// that is still being written.
+inline constexpr qint64 kStaleTemporaryMs = 60000;
 // Under LOCK: removes what saves of a killed copy left behind, the save's
 // own temporary files (textfile::isSaveTemporary) older than OLDERTHANMS.
 // Nothing else: any other name could be a person's, or one of the
 // program's own files.
-int RemoveStaleTemporaries(const DataFolder& data, const DataLock& lock, qint64 olderThanMs = 60000);
+int RemoveStaleTemporaries(const DataFolder& data, const DataLock& lock, qint64 olderThanMs = kStaleTemporaryMs);
 
 // The end of a session: under one hold of the data lock, the kept results
 // are folded in, then the session goes into the current user's history file

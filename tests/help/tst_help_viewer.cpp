@@ -145,7 +145,7 @@ private slots:
         const HelpDocument english = HelpDocument::parse(QString::fromUtf8(shippedBytes()));
         const HelpDocument doc = HelpDocument::parse(text);
         // Its language, and its direction where it is written right to left.
-        const bool rtl = QLocale(language).textDirection() == Qt::RightToLeft;
+        const bool rtl = DirectionOf(language) == Qt::RightToLeft;
         QVERIFY(text.contains(QStringLiteral("<html lang=\"%1\"%2>")
                                   .arg(QString(language).replace('_', '-'), rtl ? QStringLiteral(" dir=\"rtl\"") : QString())));
         QCOMPARE(doc.keywordIndex(), english.keywordIndex());
