@@ -300,12 +300,28 @@ QString Settings::Problem::text() const
 
 const QStringList& Settings::keys() { return keyNames(); }
 
-std::optional<QString> Settings::normalised(QStringView key, const QString& value)
+namespace {
+
+const KeyRule* ruleOf(QStringView key)
 {
     for (const KeyRule& rule : kKeyRules)
         if (key == QLatin1String(rule.key))
-            return normalise(rule.kind, value);
-    return std::nullopt;
+            return &rule;
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<QString> Settings::normalised(QStringView key, const QString& value)
+{
+    const KeyRule* rule = ruleOf(key);
+    return rule ? normalise(rule->kind, value) : std::nullopt;
+}
+
+QString Settings::fallback(QStringView key)
+{
+    const KeyRule* rule = ruleOf(key);
+    return rule ? QString::fromLatin1(rule->fallback) : QString();
 }
 
 const Settings::Value& Settings::get(QStringView key) const
@@ -322,12 +338,6 @@ Settings Settings::read()
     Settings s;
     for (const KeyRule& rule : kKeyRules)
         s.values_.push_back({QLatin1String(rule.key), QLatin1String(rule.fallback), From::Default, {}, false, {}});
-    const auto ruleOf = [](const QString& key) -> const KeyRule* {
-        for (const KeyRule& rule : kKeyRules)
-            if (key == QLatin1String(rule.key))
-                return &rule;
-        return nullptr;
-    };
     const auto slot = [&s](const QString& key) -> Value& {
         return *std::find_if(s.values_.begin(), s.values_.end(), [&](const Value& v) { return v.key == key; });
     };

@@ -60,6 +60,9 @@ public:
     // VALUE as the program uses it for KEY (trimmed, a case and a spelling
     // of its own), or nothing when KEY takes no such value or is no key.
     static std::optional<QString> normalised(QStringView key, const QString& value);
+    // KEY's default as written in the key table; empty where it is worked
+    // out (the folders, the language) or KEY is no key.
+    static QString fallback(QStringView key);
     static constexpr const char* kFileName = "zefro1/zefro1.conf";
 
 private:

@@ -55,8 +55,8 @@ PupilSettings ParsePupilSettings(const QByteArray& bytes)
         out.values.insert(key, *value);
     });
     // One key for both switches would leave the pupil without a step.
-    const QString pick = out.values.value(QStringLiteral("ScanPickKey"), QStringLiteral("Space"));
-    const QString step = out.values.value(QStringLiteral("ScanStepKey"), QStringLiteral("Return"));
+    const QString pick = out.values.value(QStringLiteral("ScanPickKey"), Settings::fallback(u"ScanPickKey"));
+    const QString step = out.values.value(QStringLiteral("ScanStepKey"), Settings::fallback(u"ScanStepKey"));
     if (pick == step) {
         out.values.remove(QStringLiteral("ScanPickKey"));
         out.values.remove(QStringLiteral("ScanStepKey"));
