@@ -222,17 +222,27 @@ void Program::setHistoryPath()
     session_.historyPath = HistoryPathFor(user_, session_.level, platform_.data);
 }
 
-void Program::runSession()
+void Program::clearForNextSession()
 {
     // The table would not show the session to come.
     closeSumsTableForm();
     endPracticeRound();
     answers_.clear();
     setHistoryPath();
-    RunSessionSetup(session_, platform_.prompter, text_.titleText);
+}
+
+void Program::beginDrill()
+{
     session_.startTime = platform_.clock.timeOfDay();
     closeStartForm();
     openDrillForm();
+}
+
+void Program::runSession()
+{
+    clearForNextSession();
+    RunSessionSetup(session_, platform_.prompter, text_.titleText);
+    beginDrill();
 }
 
 void Program::chooseStartLevel(int level)

@@ -175,6 +175,10 @@ private:
     template <class F> void track(F* form, QPointer<F>& slot);
     template <class F> void close(QPointer<F>& slot);
     void setHistoryPath();
+    // What a session and a practice round do alike from the start form:
+    // before their prompts, and after them to the drill.
+    void clearForNextSession();
+    void beginDrill();
     // ---- the practice round (ProgramPractice.cpp)
     answers::Record readPracticeRecord();
     void notePracticeClick();

@@ -36,10 +36,7 @@ answers::Record Program::readPracticeRecord()
 
 void Program::runPracticeRound()
 {
-    closeSumsTableForm();
-    endPracticeRound();
-    answers_.clear();
-    setHistoryPath();
+    clearForNextSession();
     answers::Record record = readPracticeRecord();
     // In one line, before the prompts: what kind of round the pupil chose.
     if (record.countIn(answers::State::Practise) == 0)
@@ -47,9 +44,7 @@ void Program::runPracticeRound()
     RunSessionSetup(session_, platform_.prompter, text_.titleText);
     // After the prompts: level 4 draws within the bounds they gave.
     practice_.emplace(std::move(record), session_, platform_.random, timeFactor());
-    session_.startTime = platform_.clock.timeOfDay();
-    closeStartForm();
-    openDrillForm();
+    beginDrill();
 }
 
 void Program::notePracticeClick()
