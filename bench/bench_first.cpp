@@ -258,12 +258,15 @@ int main(int argc, char** argv)
         report("delete user", remove);
         return 0;
     }
-    if (std::strcmp(mode, "graph") == 0) {
+    // A pupil chosen, then a menu item to the window it opens painted.
+    const auto firstOpening = [&](const char* label, const char* window, QAction* item) {
         doubleClickRow(*start, 0);
         QTest::qWait(50);
-        std::printf("first graph: %.2f ms\n", clickToPaint(spy, "Form4", [&] { start->Graph->trigger(); }));
+        std::printf("%s: %.2f ms\n", label, clickToPaint(spy, window, [&] { item->trigger(); }));
         return 0;
-    }
+    };
+    if (std::strcmp(mode, "graph") == 0)
+        return firstOpening("first graph", "Form4", start->Graph);
     if (std::strcmp(mode, "print") == 0) {
         // The key's shortcut, as the active window's F12 runs it.
         auto* f12 = start->findChild<QShortcut*>(QStringLiteral("F12"));
@@ -298,19 +301,11 @@ int main(int argc, char** argv)
         std::printf("first tune: %.2f ms\n", tones.startedAt - t0);
         return 0;
     }
-    if (std::strcmp(mode, "sums") == 0) {
-        doubleClickRow(*start, 0);
-        QTest::qWait(50);
-        std::printf("sums table: %.2f ms\n", clickToPaint(spy, "SumsTable", [&] { start->sums->trigger(); }));
-        return 0;
-    }
-    if (std::strcmp(mode, "practice") == 0) {
-        doubleClickRow(*start, 0);
-        QTest::qWait(50);
-        // The set-up's prompts answered at once with their defaults.
-        std::printf("practice question: %.2f ms\n", clickToPaint(spy, "Form1", [&] { start->practise->trigger(); }));
-        return 0;
-    }
+    if (std::strcmp(mode, "sums") == 0)
+        return firstOpening("sums table", "SumsTable", start->sums);
+    // The set-up's prompts answered at once with their defaults.
+    if (std::strcmp(mode, "practice") == 0)
+        return firstOpening("practice question", "Form1", start->practise);
     if (std::strcmp(mode, "idle") == 0) {
         doubleClickRow(*start, 0);
         program.session().level = 1;
